@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/StreetTables.h"
+#include "framework/PixelGeometry.h"
 
 inline StreetList MakeStreets(const char* owners)
 {
@@ -18,6 +19,24 @@ inline StreetList MakeStreets(const char* owners)
         } else if (*p == 'M' && !streets.empty()) {
             streets.back().marked = true;
         }
+    }
+    return streets;
+}
+
+// Where a test table's street i is clicked in the trade dialog: distinct for every position.
+inline PixelPoint ClickPointOf(int position)
+{
+    return PixelPoint{100 + 10 * position, 300 + position};
+}
+
+// MakeStreets with every street's click point set to ClickPointOf its position.
+inline StreetList MakeTradeStreets(const char* owners)
+{
+    StreetList streets = MakeStreets(owners);
+    for (size_t i = 0; i < streets.size(); ++i) {
+        const PixelPoint point = ClickPointOf(static_cast<int>(i));
+        streets[i].clickX = point.x;
+        streets[i].clickY = point.y;
     }
     return streets;
 }
