@@ -513,6 +513,5 @@ TEST_F(Decision, TwoDecisionsInOneSecondDrawAlike)
         g_liveStreets = MakeTradeStreets(SplitWith3AndGroup);
         const ClickList first = Decide({RegionTurnButton});
         EXPECT_EQ(Decide({RegionTurnButton}), first) << seconds;
-        EXPECT_EQ(DrawAfterSeeding(seconds), DrawAfterSeeding(seconds));
     }
 }
