@@ -482,6 +482,7 @@ TEST_F(Decision, WorkerFinishingDuringADecisionDoesNotLetItStartAnother)
     g_cashOffer = false;
     Decide({RegionBoardSelect});
     ASSERT_TRUE(g_workerBusy.load());
+    ASSERT_EQ(Decide({RegionClose}), ClickList{13}) << "the dismiss makes the next decision see a change";
 
     TestSeams::duringDraw = TestSeams::RunPendingWorker;
     EXPECT_EQ(Decide({RegionTradeDialog, RegionCashOffer}), ClickList{});
