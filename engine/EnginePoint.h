@@ -10,6 +10,7 @@
 
 // Game-window coordinates (pixels from the window's outer top-left corner); (-1, -1) for none.
 extern std::atomic<PixelPoint> g_enginePoint;
+static_assert(std::atomic<PixelPoint>::is_always_lock_free, "the engine point must be one lock-free value");
 // Set from just before a worker starts until that worker has stored its point.
 extern std::atomic<bool> g_workerBusy;
 
