@@ -23,6 +23,9 @@ inline void PrintTo(const PixelPoint& point, std::ostream* os)
     *os << "(" << point.x << ", " << point.y << ")";
 }
 
+// Three board marks, as a board selection shows them.
+inline const BoardMarkList ThreeMarks = {{400, 120}, {430, 150}, {460, 180}};
+
 enum class WorkerStart { RunAtOnce, LeavePending, Fail, Real };
 
 // What the replaced seams do and what they saw. Read and written by the test's thread, and by
@@ -112,11 +115,6 @@ protected:
         g_prevPickIndex = 0;
         g_enginePoint.store(NoEnginePoint);
         g_workerBusy.store(false);
-        for (StreetList* list : {&g_liveStreets, &g_engineStreets, &g_lastStreets})
-            list->clear();
-        for (BoardMarkList* list : {&g_liveBoardMarks, &g_engineBoardMarks, &g_lastBoardMarks})
-            list->clear();
-        g_engineState.Empty();
-        g_lastState.Empty();
+        ClearEngineCopies();
     }
 };

@@ -14,8 +14,6 @@ struct WorkerCase {
 
 class WorkerThreadProc : public EngineFixture, public ::testing::WithParamInterface<WorkerCase> {};
 
-const BoardMarkList ThreeMarks = {{400, 120}, {430, 150}, {460, 180}};
-
 } // namespace
 
 TEST_P(WorkerThreadProc, StoresABoardMarkThenClearsTheFlag)

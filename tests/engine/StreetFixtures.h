@@ -40,3 +40,14 @@ inline StreetList MakeTradeStreets(const char* owners)
     }
     return streets;
 }
+
+// Empties the three street lists, board-mark lists and state strings.
+inline void ClearEngineCopies()
+{
+    for (StreetList* list : {&g_liveStreets, &g_engineStreets, &g_lastStreets})
+        list->clear();
+    for (BoardMarkList* list : {&g_liveBoardMarks, &g_engineBoardMarks, &g_lastBoardMarks})
+        list->clear();
+    g_engineState.Empty();
+    g_lastState.Empty();
+}

@@ -11,12 +11,7 @@ class StreetTables : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        for (StreetList* list : {&g_liveStreets, &g_engineStreets, &g_lastStreets})
-            list->clear();
-        for (BoardMarkList* list : {&g_liveBoardMarks, &g_engineBoardMarks, &g_lastBoardMarks})
-            list->clear();
-        g_engineState.Empty();
-        g_lastState.Empty();
+        ClearEngineCopies();
     }
 };
 

@@ -15,8 +15,6 @@ constexpr const char* SplitWith2And4 = "12 112 144 414 000 000 000 00";
 // Both traded groups with player 2 done and the user giving more than it asks: no trade click.
 constexpr const char* TradeDone = "12M 1M1M2 111 000 000 000 000 00";
 
-const BoardMarkList ThreeMarks = {{400, 120}, {430, 150}, {460, 180}};
-
 void GivenStreets(const char* owners)
 {
     g_liveStreets = MakeTradeStreets(owners);
@@ -200,56 +198,6 @@ const std::vector<DecisionCase> DecisionCases = {
      {59},
      {400, 120}},
     {"SelectionWithoutDone", {RegionBoardSelect}, Nothing, {}},
-    // 11 Auction
-    {"BidBelowTwicePrice",
-     {RegionAuction, RegionAuctionBid, RegionAuctionPass},
-     [] {
-         g_auctionPrice = 150;
-         g_auctionBid = 299;
-     },
-     {30}},
-    {"BidAtTwicePrice",
-     {RegionAuction, RegionAuctionBid, RegionAuctionPass},
-     [] {
-         g_auctionPrice = 150;
-         g_auctionBid = 300;
-     },
-     {31}},
-    {"BidAtCap",
-     {RegionAuction, RegionAuctionBid, RegionAuctionPass},
-     [] {
-         g_auctionPrice = 250;
-         g_auctionBid = 400;
-     },
-     {31}},
-    {"BidBelowCap",
-     {RegionAuction, RegionAuctionBid, RegionAuctionPass},
-     [] {
-         g_auctionPrice = 250;
-         g_auctionBid = 399;
-     },
-     {30}},
-    {"BidAgainstPriceWhoseDoubleOverflows",
-     {RegionAuction, RegionAuctionBid, RegionAuctionPass},
-     [] {
-         g_auctionPrice = 1500000000;
-         g_auctionBid = 399;
-     },
-     {30}},
-    {"PassBeforeTradeDialog",
-     {RegionAuction, RegionAuctionPass, RegionTradeDialog, RegionTradeBottomB},
-     [] {
-         g_auctionPrice = 150;
-         g_auctionBid = 300;
-     },
-     {31}}, // else [29]
-    {"AuctionWithoutButtons",
-     {RegionAuction, RegionAuctionBid},
-     [] {
-         g_auctionPrice = 150;
-         g_auctionBid = 300;
-     },
-     {}},
     // 12 Trade dialog
     {"TradeTop", {RegionTradeDialog, RegionTradeTop, RegionTradeBottomB}, [] { GivenStreets(SplitWith2); }, {25}},
     {"TradeBottomBWithPanel",
@@ -321,6 +269,46 @@ TEST_P(DecideClicks, GivesTheFirstApplicableRulesClick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DecideClicks, ::testing::ValuesIn(DecisionCases), CaseName);
+
+namespace {
+
+struct AuctionCase {
+    const char* name;
+    std::vector<int> shown;
+    int price;
+    int bid;
+    ClickList expected;
+};
+
+class AuctionRule : public EngineFixture, public ::testing::WithParamInterface<AuctionCase> {};
+
+} // namespace
+
+TEST_P(AuctionRule, BidsBelowTwiceThePriceAndBelow400)
+{
+    const AuctionCase& c = GetParam();
+    g_auctionPrice = c.price;
+    g_auctionBid = c.bid;
+    EXPECT_EQ(Engine().DecideClicks(StateShowing(c.shown)), c.expected);
+}
+
+const std::vector<int> AuctionButtons = {RegionAuction, RegionAuctionBid, RegionAuctionPass};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, AuctionRule,
+    ::testing::Values(AuctionCase{"BelowTwicePrice", AuctionButtons, 150, 299, {30}},
+                      AuctionCase{"AtTwicePrice", AuctionButtons, 150, 300, {31}},
+                      AuctionCase{"AtCap", AuctionButtons, 250, 400, {31}},
+                      AuctionCase{"BelowCap", AuctionButtons, 250, 399, {30}},
+                      AuctionCase{"PriceWhoseDoubleOverflows", AuctionButtons, 1500000000, 399, {30}},
+                      // else [29]
+                      AuctionCase{"PassBeforeTradeDialog",
+                                  {RegionAuction, RegionAuctionPass, RegionTradeDialog, RegionTradeBottomB},
+                                  150,
+                                  300,
+                                  {31}},
+                      AuctionCase{"NoButtonToClick", {RegionAuction, RegionAuctionBid}, 150, 300, {}}),
+    [](const ::testing::TestParamInfo<AuctionCase>& info) { return info.param.name; });
 
 namespace {
 
