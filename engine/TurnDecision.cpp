@@ -190,8 +190,10 @@ int TradeDialog(const Turn& turn)
 using Rule = int (*)(const Turn&);
 
 // Rules 1 to 12 in their order; rule 13, the worker, is the decision's own last step.
-constexpr Rule Rules[] = {Dismiss,    StartScreen,  Players,        Play,    AutoPlayOnly, Jail,
-                          WidePrompt, TurnPrompt,   TradePartner,   BoardSelection, Auction, TradeDialog};
+constexpr Rule Rules[] = {
+    Dismiss,    StartScreen, Players,      Play,           AutoPlayOnly, Jail,
+    WidePrompt, TurnPrompt,  TradePartner, BoardSelection, Auction,      TradeDialog,
+};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "engine/DecisionState.h"
 #include "engine/Engine.h"
@@ -21,6 +22,13 @@
 inline void PrintTo(const PixelPoint& point, std::ostream* os)
 {
     *os << "(" << point.x << ", " << point.y << ")";
+}
+
+// Names parameterised cases after their `name` field.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
 }
 
 // Three board marks, as a board selection shows them.

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkerCase{"SelectDone", {RegionSelectDone}, ThreeMarks, 2, {460, 180}},
                       WorkerCase{"NoSelection", {RegionBar1Select, RegionBar3Select}, ThreeMarks, 0, NoEnginePoint},
                       WorkerCase{"NoMarks", {RegionBoardSelect}, {}, 0, NoEnginePoint}),
-    [](const ::testing::TestParamInfo<WorkerCase>& info) { return info.param.name; });
+    CaseName<WorkerCase>);
 
 TEST_F(WorkerThreadProc, PicksWithinOneSecondAgree)
 {

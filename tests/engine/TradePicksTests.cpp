@@ -48,7 +48,7 @@ TEST_P(PickTradeStreet, WalksTheGroupsThenAddsFreeCards)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PickTradeStreet, ::testing::ValuesIn(TradePickCases),
-                         [](const ::testing::TestParamInfo<TradePickCase>& info) { return info.param.name; });
+                         CaseName<TradePickCase>);
 
 namespace {
 

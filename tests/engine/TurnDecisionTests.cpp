@@ -252,11 +252,6 @@ const std::vector<DecisionCase> DecisionCases = {
      {460, 180}},
 };
 
-std::string CaseName(const ::testing::TestParamInfo<DecisionCase>& info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 TEST_P(DecideClicks, GivesTheFirstApplicableRulesClick)
@@ -268,7 +263,7 @@ TEST_P(DecideClicks, GivesTheFirstApplicableRulesClick)
     EXPECT_FALSE(g_workerBusy.load());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, DecideClicks, ::testing::ValuesIn(DecisionCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Rules, DecideClicks, ::testing::ValuesIn(DecisionCases), CaseName<DecisionCase>);
 
 namespace {
 
@@ -282,6 +277,8 @@ struct AuctionCase {
 
 class AuctionRule : public EngineFixture, public ::testing::WithParamInterface<AuctionCase> {};
 
+const std::vector<int> AuctionButtons = {RegionAuction, RegionAuctionBid, RegionAuctionPass};
+
 } // namespace
 
 TEST_P(AuctionRule, BidsBelowTwiceThePriceAndBelow400)
@@ -291,8 +288,6 @@ TEST_P(AuctionRule, BidsBelowTwiceThePriceAndBelow400)
     g_auctionBid = c.bid;
     EXPECT_EQ(Engine().DecideClicks(StateShowing(c.shown)), c.expected);
 }
-
-const std::vector<int> AuctionButtons = {RegionAuction, RegionAuctionBid, RegionAuctionPass};
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, AuctionRule,
@@ -308,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   300,
                                   {31}},
                       AuctionCase{"NoButtonToClick", {RegionAuction, RegionAuctionBid}, 150, 300, {}}),
-    [](const ::testing::TestParamInfo<AuctionCase>& info) { return info.param.name; });
+    CaseName<AuctionCase>);
 
 namespace {
 
@@ -425,7 +420,7 @@ TEST_P(PointOfAnotherScreen, IsNotReplayedAsTheWorkersPoint)
 INSTANTIATE_TEST_SUITE_P(Rules, PointOfAnotherScreen,
                          ::testing::Values(PointScreen{"Partner", {RegionTradePartner}, SplitWith2And4},
                                            PointScreen{"Trade", {RegionTradeDialog, RegionTradeBottomA}, SplitWith2}),
-                         [](const ::testing::TestParamInfo<PointScreen>& info) { return info.param.name; });
+                         CaseName<PointScreen>);
 
 TEST_F(Decision, FailedWorkerStartLeavesNoPointAndWaitsForTheNextChange)
 {
