@@ -1,7 +1,7 @@
-#include <cstdlib>
-#include <ctime>
+#include <cstddef>
 
 #include "engine/Engine.h"
+#include "engine/EngineSeams.h"
 #include "screen/RegionIndex.h"
 
 PixelPoint Engine::PickRandomBoardMark()
@@ -11,7 +11,7 @@ PixelPoint Engine::PickRandomBoardMark()
         return none;
     if (g_engineBoardMarks.empty())
         return none;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    const propHi& mark = g_engineBoardMarks[static_cast<size_t>(std::rand()) % g_engineBoardMarks.size()];
+    const std::size_t i = static_cast<unsigned>(SeedAndDraw()) % g_engineBoardMarks.size();
+    const propHi& mark = g_engineBoardMarks[i];
     return PixelPoint{mark.x, mark.y};
 }

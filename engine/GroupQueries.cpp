@@ -1,21 +1,7 @@
 #include "engine/Engine.h"
+#include "engine/StreetAccess.h"
 
 namespace {
-
-constexpr int OwnerUser = 1;
-constexpr int OwnerPartner = 2;
-
-// The street at position i of the engine's table, or nullptr past a shorter list.
-const property* EngineStreet(int i)
-{
-    return i < static_cast<int>(g_engineStreets.size()) ? &g_engineStreets[static_cast<size_t>(i)] : nullptr;
-}
-
-int OwnerAt(int i)
-{
-    const property* street = EngineStreet(i);
-    return street ? street->owner : 0;
-}
 
 int CountMarkedOwnedBy(int owner)
 {

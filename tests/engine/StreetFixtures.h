@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/StreetTables.h"
+#include "framework/PixelGeometry.h"
 
 inline StreetList MakeStreets(const char* owners)
 {
@@ -20,4 +21,33 @@ inline StreetList MakeStreets(const char* owners)
         }
     }
     return streets;
+}
+
+// Where a test table's street i is clicked in the trade dialog: distinct for every position.
+inline PixelPoint ClickPointOf(int position)
+{
+    return PixelPoint{100 + 10 * position, 300 + position};
+}
+
+// MakeStreets with every street's click point set to ClickPointOf its position.
+inline StreetList MakeTradeStreets(const char* owners)
+{
+    StreetList streets = MakeStreets(owners);
+    for (size_t i = 0; i < streets.size(); ++i) {
+        const PixelPoint point = ClickPointOf(static_cast<int>(i));
+        streets[i].clickX = point.x;
+        streets[i].clickY = point.y;
+    }
+    return streets;
+}
+
+// Empties the three street lists, board-mark lists and state strings.
+inline void ClearEngineCopies()
+{
+    for (StreetList* list : {&g_liveStreets, &g_engineStreets, &g_lastStreets})
+        list->clear();
+    for (BoardMarkList* list : {&g_liveBoardMarks, &g_engineBoardMarks, &g_lastBoardMarks})
+        list->clear();
+    g_engineState.Empty();
+    g_lastState.Empty();
 }

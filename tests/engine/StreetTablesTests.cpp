@@ -2,27 +2,16 @@
 
 #include "engine/Engine.h"
 #include "screen/RegionIndex.h"
+#include "StateStrings.h"
 #include "StreetFixtures.h"
 
 namespace {
-
-CString StateShowing(int region)
-{
-    CString state('.', RegionCount);
-    state.SetAt(region, 'X');
-    return state;
-}
 
 class StreetTables : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        for (StreetList* list : {&g_liveStreets, &g_engineStreets, &g_lastStreets})
-            list->clear();
-        for (BoardMarkList* list : {&g_liveBoardMarks, &g_engineBoardMarks, &g_lastBoardMarks})
-            list->clear();
-        g_engineState.Empty();
-        g_lastState.Empty();
+        ClearEngineCopies();
     }
 };
 
@@ -86,7 +75,7 @@ TEST_F(StreetTables, InputsChangedAfterTakingAndRememberingCopies)
 {
     g_liveStreets = MakeStreets("11 000 000 000 000 000 000 00");
     g_liveBoardMarks = {{10, 20}};
-    CString state = StateShowing(RegionBar1);
+    CString state = StateShowing({RegionBar1});
     TakeEngineCopies(state);
     EXPECT_EQ(g_engineState, state);
     EXPECT_EQ(g_engineStreets.size(), 22u);
@@ -105,24 +94,24 @@ TEST_F(StreetTables, InputsChangedAfterTakingAndRememberingCopies)
     EXPECT_TRUE(EngineInputsChanged());
     RememberEvaluatedCopies();
 
-    TakeEngineCopies(StateShowing(RegionBar2));
+    TakeEngineCopies(StateShowing({RegionBar2}));
     EXPECT_TRUE(EngineInputsChanged());
 }
 
 TEST_F(StreetTables, RandomBoardMarkNeedsABoardSelectionAndMarks)
 {
     g_engineBoardMarks = {{10, 20}, {30, 40}, {50, 60}};
-    g_engineState = StateShowing(RegionBar1);
+    g_engineState = StateShowing({RegionBar1});
     EXPECT_EQ(Engine::PickRandomBoardMark(), (PixelPoint{-1, -1}));
 
-    g_engineState = StateShowing(RegionSelectDone);
+    g_engineState = StateShowing({RegionSelectDone});
     PixelPoint first = Engine::PickRandomBoardMark();
     bool isAMark = false;
     for (const propHi& mark : g_engineBoardMarks)
         isAMark = isAMark || (mark.x == first.x && mark.y == first.y);
     EXPECT_TRUE(isAMark);
 
-    g_engineState = StateShowing(RegionBoardSelect);
+    g_engineState = StateShowing({RegionBoardSelect});
     EXPECT_NE(Engine::PickRandomBoardMark().x, -1);
 
     g_engineBoardMarks.clear();

@@ -1,0 +1,15 @@
+// State strings for engine tests: 60 characters, 'X' at the regions shown, '.' elsewhere.
+#pragma once
+
+#include <vector>
+
+#include "framework/CString.h"
+#include "screen/RegionIndex.h"
+
+inline CString StateShowing(const std::vector<int>& regions)
+{
+    CString state('.', RegionCount);
+    for (int region : regions)
+        state.SetAt(region, 'X');
+    return state;
+}
