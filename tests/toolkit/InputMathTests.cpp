@@ -17,8 +17,10 @@ TEST(AbsoluteMouseCoordinate, ScalesAcrossTheScreen)
         {500, 1000, 32800},   {-10, 1600, -409},    {2, 2, 131070},      {5, 1, 0},
         {5, 0, 0},            {INT_MAX, 1600, INT_MAX}, {INT_MIN, 1600, INT_MIN},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(AbsoluteMouseCoordinate(c.position, c.screenSize), c.expected) << c.position << " of " << c.screenSize;
+    for (const Case& c : cases) {
+        EXPECT_EQ(AbsoluteMouseCoordinate(c.position, c.screenSize), c.expected)
+            << c.position << " of " << c.screenSize;
+    }
 }
 
 TEST(ClickButtons, SwappedButtonsTradeLeftAndRightButNeverMiddle)

@@ -43,6 +43,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(m_target.Handle(), nullptr);
+        // Above the windows that tests running meanwhile put on the screen.
+        SetWindowPos(m_target.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetForegroundWindow(m_target.Handle());
         SetCursorPos(40, 30);
         PumpUntil([] { return false; }, 50);
