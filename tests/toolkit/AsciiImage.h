@@ -7,6 +7,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <ostream>
+
+#include "framework/PixelGeometry.h"
 
 #include "toolkit/ImageBuffer.h"
 
@@ -42,4 +45,9 @@ inline ColorRef ColorAtTop(const CxImage& image, long x, long yFromTop)
 {
     const RgbQuad c = image.GetPixelColor(x, static_cast<long>(image.GetHeight()) - 1 - yFromTop, false);
     return MakeColorRef(c.red, c.green, c.blue);
+}
+
+inline void PrintTo(const PixelPoint& point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
 }
