@@ -22,6 +22,10 @@ typedef struct HWND__* HWND;
 
 class TextRecog {
 public:
+    // The characters of a glyph that is not known, and of one without any text pixel.
+    static constexpr char kUnknownGlyph = '.';
+    static constexpr char kGlyphWithoutText = static_cast<char>(0xFF);
+
     TextRecog() = default;
     virtual ~TextRecog() = default;
 
