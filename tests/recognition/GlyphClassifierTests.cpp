@@ -14,7 +14,7 @@ TEST(GlyphClassifier, EveryTemplateImageReadsAsItsOwnDigitInEveryScheme)
         for (int number = 1; number <= kGlyphTemplateCount; ++number) {
             SCOPED_TRACE(testing::Message() << colours.name << ", template " << number);
             CxImage glyph;
-            DrawGlyph(glyph, GlyphTemplateRuns(number), colours.drawnText, colours.drawnBack);
+            ASSERT_TRUE(DrawGlyph(glyph, GlyphTemplateRuns(number), colours.drawnText, colours.drawnBack));
             EXPECT_EQ(TextRecog::RecognizeGlyph(glyph, colours.textColour, colours.backColour, colours.tolerance),
                       GlyphTemplateDigit(number));
         }
@@ -24,7 +24,7 @@ TEST(GlyphClassifier, EveryTemplateImageReadsAsItsOwnDigitInEveryScheme)
 TEST(GlyphClassifier, GlyphWithoutTextPixelsGivesAllBitsSet)
 {
     CxImage glyph;
-    DrawGlyph(glyph, GlyphTemplateRuns(3), MakeColorRef(0, 0, 0), MakeColorRef(255, 255, 255));
+    ASSERT_TRUE(DrawGlyph(glyph, GlyphTemplateRuns(3), MakeColorRef(0, 0, 0), MakeColorRef(255, 255, 255)));
     // Black text read as dark red with a tolerance that just misses it.
     EXPECT_EQ(TextRecog::RecognizeGlyph(glyph, MakeColorRef(21, 0, 0), MakeColorRef(255, 255, 255), 20),
               static_cast<char>(0xFF));
@@ -43,7 +43,7 @@ TEST(GlyphClassifier, GlyphThatNoTemplateOrHashKnowsIsADot)
     GlyphRows box(10, std::vector<int>{1, 7, 1});
     for (const GlyphRows& rows : {twelveRows, box}) {
         CxImage glyph;
-        DrawGlyph(glyph, rows, MakeColorRef(0, 0, 0), MakeColorRef(255, 255, 255));
+        ASSERT_TRUE(DrawGlyph(glyph, rows, MakeColorRef(0, 0, 0), MakeColorRef(255, 255, 255)));
         EXPECT_EQ(TextRecog::RecognizeGlyph(glyph, 0, 0xFFFFFF, 20), '.');
     }
 }
@@ -60,7 +60,7 @@ TEST(GlyphClassifier, CloseImageFitsTheBetterTemplate)
         GlyphRows rows = GlyphTemplateRuns(c.number);
         rows[0] = {1, 5, 3};
         CxImage glyph;
-        DrawGlyph(glyph, rows, MakeColorRef(0, 0, 0), MakeColorRef(255, 255, 255));
+        ASSERT_TRUE(DrawGlyph(glyph, rows, MakeColorRef(0, 0, 0), MakeColorRef(255, 255, 255)));
         EXPECT_EQ(TextRecog::RecognizeGlyph(glyph, 0, 0xFFFFFF, 20), c.digit) << "template " << c.number;
     }
 }

@@ -2,8 +2,6 @@
 // background first, then text and background alternating (the templates' own form).
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -52,20 +50,19 @@ inline void PaintGlyphRows(CxImage& image, const GlyphRows& rows, int x, int yFr
     }
 }
 
-// A picture of exactly the runs: as wide as the widest row, one row per row.
-inline void DrawGlyph(CxImage& image, const GlyphRows& rows, ColorRef text, ColorRef back)
+// A picture of exactly the runs: as wide as the widest row, one row per row. False when the
+// picture cannot be made.
+inline bool DrawGlyph(CxImage& image, const GlyphRows& rows, ColorRef text, ColorRef back)
 {
-    ASSERT_NE(image.Create(GlyphRowsWidth(rows), static_cast<uint32_t>(rows.size()), 24, 0), nullptr);
+    if (!image.Create(GlyphRowsWidth(rows), static_cast<uint32_t>(rows.size()), 24, 0))
+        return false;
     FillImage(image, back);
     PaintGlyphRows(image, rows, 0, 0, text);
+    return true;
 }
 
-inline GlyphRows DigitRows(char digit, int fontRows)
-{
-    const int number = FindGlyphTemplate(digit, fontRows);
-    EXPECT_NE(number, 0) << "no template for " << digit << " in " << fontRows << " rows";
-    return GlyphTemplateRuns(number);
-}
+// The runs of the digit's template in the font; none when the font has no such digit.
+inline GlyphRows DigitRows(char digit, int fontRows) { return GlyphTemplateRuns(FindGlyphTemplate(digit, fontRows)); }
 
 // A line of glyphs side by side. Each glyph's runs carry one blank column on either side; glyphs
 // are placed so that `blankColumns` blank columns separate their text (1: they share the blank
@@ -88,7 +85,8 @@ inline GlyphLine DigitLine(const std::string& digits, int fontRows)
     return line;
 }
 
-inline void DrawGlyphLine(CxImage& image, const GlyphLine& line, ColorRef text, ColorRef back)
+// False when the line has no width or the picture cannot be made.
+inline bool DrawGlyphLine(CxImage& image, const GlyphLine& line, ColorRef text, ColorRef back)
 {
     int width = line.left;
     int height = 0;
@@ -98,12 +96,13 @@ inline void DrawGlyphLine(CxImage& image, const GlyphLine& line, ColorRef text, 
     }
     width += line.right;
     height += line.top + line.bottom;
-    ASSERT_GT(width, 0);
-    ASSERT_NE(image.Create(width, height, 24, 0), nullptr);
+    if (width <= 0 || height <= 0 || !image.Create(width, height, 24, 0))
+        return false;
     FillImage(image, back);
     int x = line.left;
     for (const GlyphRows& glyph : line.glyphs) {
         PaintGlyphRows(image, glyph, x, line.top, text);
         x += GlyphRowsWidth(glyph) + line.blankColumns - 2;
     }
+    return true;
 }

@@ -41,7 +41,7 @@ TEST(GlyphRunVector, DrawnTemplatesGiveBackTheirOwnRuns)
     for (int number = 1; number <= kGlyphTemplateCount; ++number) {
         SCOPED_TRACE(number);
         CxImage image;
-        DrawGlyph(image, GlyphTemplateRuns(number), MakeColorRef(52, 1, 1), kWhite);
+        ASSERT_TRUE(DrawGlyph(image, GlyphTemplateRuns(number), MakeColorRef(52, 1, 1), kWhite));
         const std::vector<int32_t> runs = BuildGlyphRunVector(image, kWhite);
         const int first = GlyphTemplateOffset(number);
         const int mark = GlyphTemplateMarkOffset(number);

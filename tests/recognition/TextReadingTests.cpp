@@ -40,7 +40,7 @@ TEST(TextReading, EveryDigitOfBothFontsReadsBackInEveryScheme)
         for (const auto& number : numbers) {
             SCOPED_TRACE(testing::Message() << colours.name << ", " << number.digits);
             CxImage image;
-            DrawGlyphLine(image, DigitLine(number.digits, number.fontRows), colours.drawnText, colours.drawnBack);
+            ASSERT_TRUE(DrawGlyphLine(image, DigitLine(number.digits, number.fontRows), colours.drawnText, colours.drawnBack));
             const CString text = TextRecog::ReadTextInImage(image, RectOf(image), colours.textColour,
                                                             colours.backColour, false, CString(), colours.tolerance,
                                                             1, true);
@@ -79,11 +79,11 @@ TEST(TextReading, CutsAtBlankColumnsAndPassesEdgeGlyphs)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CxImage image;
-        DrawGlyphLine(image, c.line, kBlack, kWhite);
+        ASSERT_TRUE(DrawGlyphLine(image, c.line, kBlack, kWhite));
         EXPECT_EQ(Read(image).str(), c.text);
     }
     CxImage image;
-    DrawGlyphLine(image, touching, kBlack, kWhite);
+    ASSERT_TRUE(DrawGlyphLine(image, touching, kBlack, kWhite));
     EXPECT_EQ(Read(image).GetLength(), 1) << "touching digits are one glyph";
 }
 
@@ -101,7 +101,7 @@ TEST(TextReading, GapPassesGlyphsCloserThanIt)
         GlyphLine line = DigitLine("3456", 10);
         line.blankColumns = c.blankColumns;
         CxImage image;
-        DrawGlyphLine(image, line, kBlack, kWhite);
+        ASSERT_TRUE(DrawGlyphLine(image, line, kBlack, kWhite));
         EXPECT_EQ(Read(image, c.gap).str(), c.text);
     }
 }
@@ -133,7 +133,7 @@ TEST(TextReading, TrimmingTakesEachGlyphsOwnRowsButNotTheBottomRow)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CxImage image;
-        DrawGlyphLine(image, c.line, kBlack, kWhite);
+        ASSERT_TRUE(DrawGlyphLine(image, c.line, kBlack, kWhite));
         EXPECT_EQ(Read(image, 1, c.trim).str(), c.text);
     }
 }
@@ -148,7 +148,7 @@ TEST(TextReading, TextOnlyInTheBottomRowIsTrimmedToThatRow)
     line.top = 0;
     line.bottom = 0;
     CxImage image;
-    DrawGlyphLine(image, line, kBlack, kWhite);
+    ASSERT_TRUE(DrawGlyphLine(image, line, kBlack, kWhite));
     // The bar is read as a glyph of text (not as one without text), and the 1 after it loses its
     // bottom row.
     EXPECT_EQ(Read(image).str(), "..");
@@ -184,7 +184,7 @@ TEST(TextReading, LearningWritesEachUnknownGlyphOnceWithItsRunsInTheLog)
     line.glyphs.push_back(Box());
     line.glyphs.push_back(GlyphRows(10, std::vector<int>{1, 3, 1}));
     CxImage image;
-    DrawGlyphLine(image, line, kBlack, kWhite);
+    ASSERT_TRUE(DrawGlyphLine(image, line, kBlack, kWhite));
     const CString text = TextRecog::ReadTextInImage(image, RectOf(image), kBlack, kWhite, true, prefix, 20, 1, true);
     EXPECT_STREQ(text.c_str(), "1.2..");
 
@@ -208,7 +208,7 @@ TEST(TextReading, LearningWritesEachUnknownGlyphOnceWithItsRunsInTheLog)
 TEST(TextReading, LearningLogLineHoldsTheHashAndTheRunList)
 {
     CxImage glyph;
-    DrawGlyph(glyph, GlyphRows{{2, 3, 2}, {7}}, MakeColorRef(30, 40, 50), kWhite);
+    ASSERT_TRUE(DrawGlyph(glyph, GlyphRows{{2, 3, 2}, {7}}, MakeColorRef(30, 40, 50), kWhite));
     const CString prefix((testing::TempDir() + "recognition_line_").c_str());
     TextRecog::DumpUnknownGlyph(glyph, MakeColorRef(30, 40, 50), kWhite, 0, prefix);
     const std::string path = prefix.str() + std::to_string(TextRecog::UnknownGlyphDumpCount()) + ".bmp";
