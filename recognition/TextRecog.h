@@ -35,8 +35,8 @@ public:
 
 #ifdef _WIN32
     // Reads the rectangle of the source window as it shows in the screen snapshot: one character
-    // per glyph, left to right. learn writes unknown glyphs to the folder "unknown" beside the
-    // program's folder and logs their runs. gap below 0 reads as 0.
+    // per glyph, left to right. learn writes unknown glyphs to the folder "unknown" in the
+    // program's folder (when it exists) and logs their runs. gap below 0 reads as 0.
     CString ReadText(int left, int top, int right, int bottom, ColorRef textColour, ColorRef backColour,
                      uint8_t learn, int tolerance, int gap, uint8_t trim);
     // Names the glyph in a device bitmap; the bitmap stays the caller's.

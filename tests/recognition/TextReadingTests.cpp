@@ -40,7 +40,8 @@ TEST(TextReading, EveryDigitOfBothFontsReadsBackInEveryScheme)
         for (const auto& number : numbers) {
             SCOPED_TRACE(testing::Message() << colours.name << ", " << number.digits);
             CxImage image;
-            ASSERT_TRUE(DrawGlyphLine(image, DigitLine(number.digits, number.fontRows), colours.drawnText, colours.drawnBack));
+            const GlyphLine line = DigitLine(number.digits, number.fontRows);
+            ASSERT_TRUE(DrawGlyphLine(image, line, colours.drawnText, colours.drawnBack));
             const CString text = TextRecog::ReadTextInImage(image, RectOf(image), colours.textColour,
                                                             colours.backColour, false, CString(), colours.tolerance,
                                                             1, true);
