@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "framework/GdiScope_win.h"
 #include "toolkit/Capture_win.h"
 #include "toolkit/ImageBuffer.h"
 
@@ -56,14 +57,13 @@ inline LRESULT CALLBACK PictureWindow::WindowProc(HWND window, UINT message, WPA
         return DefWindowProcA(window, message, wParam, lParam);
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    HBITMAP picture = reinterpret_cast<HBITMAP>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(memory, picture);
-    BITMAP description{};
-    GetObjectA(picture, sizeof description, &description);
-    BitBlt(dc, 0, 0, description.bmWidth, description.bmHeight, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
+    {
+        HBITMAP picture = reinterpret_cast<HBITMAP>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        const SIZE size = GetBitmapSize(picture);
+        ScopedMemoryDC memory(dc);
+        ScopedSelect selected(memory, picture);
+        BitBlt(dc, 0, 0, size.cx, size.cy, memory, 0, 0, SRCCOPY);
+    }
     EndPaint(window, &paint);
     return 0;
 }
