@@ -278,20 +278,26 @@ void CxImage::Mix(const CxImage& source, int operation, long xOffset, long yOffs
 {
     if (operation != CxImageMixXor || !m_dib || !source.m_dib)
         return;
-    // Unsigned on purpose: a source narrower than its offset leaves this image's size.
-    const uint32_t width = std::min(GetWidth(), static_cast<uint32_t>(source.GetWidth() - xOffset));
-    const uint32_t height = std::min(GetHeight(), static_cast<uint32_t>(source.GetHeight() - yOffset));
-    for (uint32_t y = 0; y < height; ++y) {
-        for (uint32_t x = 0; x < width; ++x) {
-            const long sx = static_cast<long>(x) + xOffset;
-            const long sy = static_cast<long>(y) + yOffset;
-            if (!IsInside(x, y) || !source.IsInside(sx, sy))
-                continue;
+    auto channel = [threshold](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(std::abs(a - b) > threshold ? a ^ b : 0);
+    };
+    // The overlap: pixels of this image whose partner (x + xOffset, y + yOffset) lies inside the source.
+    const long firstX = std::max(0L, -xOffset);
+    const long firstY = std::max(0L, -yOffset);
+    const long endX = std::min(static_cast<long>(GetWidth()), static_cast<long>(source.GetWidth()) - xOffset);
+    const long endY = std::min(static_cast<long>(GetHeight()), static_cast<long>(source.GetHeight()) - yOffset);
+    const bool trueColor = !IsIndexed() && !source.IsIndexed();
+    for (long y = firstY; y < endY; ++y) {
+        if (trueColor) {
+            uint8_t* a = GetBits(static_cast<uint32_t>(y)) + 3 * firstX;
+            const uint8_t* b = source.GetBits(static_cast<uint32_t>(y + yOffset)) + 3 * (firstX + xOffset);
+            for (long i = 0; i < 3 * (endX - firstX); ++i)
+                a[i] = channel(a[i], b[i]);
+            continue;
+        }
+        for (long x = firstX; x < endX; ++x) {
             const RgbQuad a = GetPixelColor(x, y, false);
-            const RgbQuad b = source.GetPixelColor(sx, sy, false);
-            auto channel = [threshold](uint8_t ca, uint8_t cb) {
-                return static_cast<uint8_t>(std::abs(ca - cb) > threshold ? ca ^ cb : 0);
-            };
+            const RgbQuad b = source.GetPixelColor(x + xOffset, y + yOffset, false);
             RgbQuad result;
             result.blue = channel(a.blue, b.blue);
             result.green = channel(a.green, b.green);

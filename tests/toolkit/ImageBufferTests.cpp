@@ -212,6 +212,32 @@ TEST(CxImage, MixLeavesPixelsWithoutAPartnerUnchanged)
     DrawAscii(b, {"rgb"});
     b.Mix(source, CxImageMixXor, 5, -3, false, 0); // no overlap at all
     EXPECT_EQ(ColorAtTop(b, 2, 0), DefaultLegend().at('b'));
+
+    // Negative offsets: pixel (1, 0) meets the source's (0, 0), pixel (0, 0) has no partner.
+    CxImage c;
+    DrawAscii(c, {"rrb"});
+    c.Mix(source, CxImageMixXor, -1, 0, false, 0);
+    EXPECT_EQ(ColorAtTop(c, 0, 0), DefaultLegend().at('r'));
+    EXPECT_EQ(ColorAtTop(c, 1, 0), 0u);
+    EXPECT_EQ(ColorAtTop(c, 2, 0), MakeColorRef(20 ^ 30, 10 ^ 180, 200 ^ 40));
+}
+
+TEST(CxImage, MixOfIndexedImagesGoesThroughThePalette)
+{
+    CxImage a;
+    ASSERT_NE(a.Create(3, 1, 8, 0), nullptr);
+    a.GetPalette()[1] = RgbQuad{20, 10, 200, 0};
+    a.GetPalette()[2] = RgbQuad{60, 190, 210, 0};
+    a.SetPixelColor(0, 0, a.GetPalette()[1]);
+    a.SetPixelColor(2, 0, a.GetPalette()[1]);
+    CxImage b;
+    DrawAscii(b, {"r#g"});
+    a.Mix(b, CxImageMixXor, 0, 0, false, 5);
+    // Red against red is black (entry 0); black against black stays black; red against
+    // green is (214, 190, 60), nearest to entry 2.
+    EXPECT_EQ(a.GetBits(0)[0], 0);
+    EXPECT_EQ(a.GetBits(0)[1], 0);
+    EXPECT_EQ(a.GetBits(0)[2], 2);
 }
 
 TEST(CxImageSave, WritesTheBmpFileBytes)
