@@ -107,14 +107,7 @@ TEST_F(ScreenCapture, FramesShowOnTheScreenButNotInTheCapture)
 TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
 {
     // The template is the window's own 6 x 5 block at (130, 70).
-    CxImage block;
-    block.Create(6, 5, 24, 0);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 6; ++x) {
-            const COLORREF c = WindowPattern(130 + x, 70 + y);
-            block.SetPixelColorRef(x, 4 - y, MakeColorRef(GetRValue(c), GetGValue(c), GetBValue(c)));
-        }
-    ScopedGdiObject templ(block.MakeBitmap());
+    ScopedGdiObject templ(WindowPatternBitmap(130, 70, 6, 5));
 
     RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
     POINT point{7, 7};
