@@ -49,7 +49,7 @@ TEST_F(ScreenCapture, CapturesIncludeTheirRightAndBottomEdges)
         POINT windowCorner;
     } cases[] = {
         {GetDesktopWindow(), {110, 120, 110, 120}, {10, 20}}, // screen coordinates, 1 x 1
-        {window.Handle(), {10, 20, 10, 20}, {10, 20}},         // window coordinates
+        {window.Handle(), {10, 20, 10, 20}, {10, 20}},        // window coordinates
         {window.Handle(), {33, 44, 51, 50}, {33, 44}},
     };
     for (const Case& c : cases) {
@@ -120,8 +120,8 @@ TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
 
     // The desktop is searched live, in screen coordinates.
     point = POINT{7, 7};
-    ASSERT_TRUE(FindBitmapInWindowFuzzy(GetDesktopWindow(), templ.Bitmap(), point, 200, 150, 299, 189, false, false,
-                                        10));
+    ASSERT_TRUE(
+        FindBitmapInWindowFuzzy(GetDesktopWindow(), templ.Bitmap(), point, 200, 150, 299, 189, false, false, 10));
     EXPECT_EQ(point.x, 233);
     EXPECT_EQ(point.y, 172);
 
@@ -132,7 +132,7 @@ TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
     HBITMAP marked = nullptr;
     CaptureWindowRect(window.Handle(), 100, 50, 199, 89, marked, false);
     ScopedGdiObject ownedMarked(marked);
-    EXPECT_EQ(BitmapPixel(marked, 0, 0), Green);                // the region's corner
+    EXPECT_EQ(BitmapPixel(marked, 0, 0), Green);                     // the region's corner
     EXPECT_EQ(BitmapPixel(marked, 133 - 3 - 100, 72 - 2 - 50), Red); // the match's corner
     EXPECT_EQ(BitmapPixel(marked, 133 - 100, 72 - 50), WindowPattern(133, 72));
     window.Repaint();

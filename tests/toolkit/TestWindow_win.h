@@ -8,10 +8,7 @@
 
 #include "toolkit/ImageBuffer.h"
 
-inline COLORREF WindowPattern(int x, int y)
-{
-    return RGB((x * 7) & 0xFF, (y * 5) & 0xFF, (x + 3 * y) & 0xFF);
-}
+inline COLORREF WindowPattern(int x, int y) { return RGB((x * 7) & 0xFF, (y * 5) & 0xFF, (x + 3 * y) & 0xFF); }
 
 // The colour of pixel (x, y), counted from the top, of a device bitmap.
 inline COLORREF BitmapPixel(HBITMAP bitmap, int x, int y)
