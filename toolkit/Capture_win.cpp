@@ -54,12 +54,12 @@ bool CropBitmap(HBITMAP source, int left, int top, int right, int bottom, HBITMA
     ScopedSelect selectSource(sourceDC, hasSource ? source : nullptr);
     ScopedMemoryDC cropDC(static_cast<HDC>(sourceDC));
     // Without a source the first context holds a 1-bit bitmap: take the screen's format instead.
-    HBITMAP crop = CreateCompatibleBitmap(hasSource ? static_cast<HDC>(sourceDC) : static_cast<HDC>(screen), width,
-                                          height);
+    HBITMAP crop =
+        CreateCompatibleBitmap(hasSource ? static_cast<HDC>(sourceDC) : static_cast<HDC>(screen), width, height);
     {
         ScopedSelect selectCrop(cropDC, crop);
-        const bool inside = hasSource && left >= 0 && top >= 0 && right < description.bmWidth &&
-                            bottom < description.bmHeight;
+        const bool inside =
+            hasSource && left >= 0 && top >= 0 && right < description.bmWidth && bottom < description.bmHeight;
         if (!inside)
             PatBlt(cropDC, 0, 0, width, height, BLACKNESS);
         if (hasSource)
@@ -79,10 +79,7 @@ bool CopyDCRect(HDC dc, const RECT& rect, HBITMAP& bitmap)
     return bitmap && BitBlt(memory, 0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
 }
 
-HBITMAP LoadResBitmap(WORD number)
-{
-    return LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(number));
-}
+HBITMAP LoadResBitmap(WORD number) { return LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(number)); }
 
 HBITMAP LoadResBitmapRegion(int x0, int y0, int x1, int y1, WORD number)
 {

@@ -44,8 +44,8 @@ RgbQuad QuadOf(ColorRef color)
 
 } // namespace
 
-bool FindColorPixel(const CxImage& picture, ColorRef color, PixelPoint& point, int x0, int y0, int x1, int y1,
-                    int mode, int side, bool inclusive)
+bool FindColorPixel(const CxImage& picture, ColorRef color, PixelPoint& point, int x0, int y0, int x1, int y1, int mode,
+                    int side, bool inclusive)
 {
     CxImage converted;
     const TrueColorView view = ViewAsTrueColor(picture, converted);

@@ -20,8 +20,8 @@ enum ColorSearchSide { ColorSearchLeftOrTop = 0, ColorSearchRightOrBottom = 1 };
 //   mode 1, side 1: the leftmost match of the first row from the bottom that holds one.
 // When the clipped rectangle starts at or beyond the right or bottom edge the result is false
 // and the point unchanged; otherwise a search without a match gives false and (-1, -1).
-bool FindColorPixel(const CxImage& picture, ColorRef color, PixelPoint& point, int x0, int y0, int x1, int y1,
-                    int mode, int side, bool inclusive);
+bool FindColorPixel(const CxImage& picture, ColorRef color, PixelPoint& point, int x0, int y0, int x1, int y1, int mode,
+                    int side, bool inclusive);
 
 // Pixels of the whole picture within `tolerance` of `color`.
 int CountColorPixels(const CxImage& picture, ColorRef color, int tolerance);

@@ -38,15 +38,9 @@ void PutLittleEndian(uint8_t* out, uint32_t value, int bytes)
 
 } // namespace
 
-CxImage::CxImage(uint32_t imageType)
-{
-    Startup(imageType);
-}
+CxImage::CxImage(uint32_t imageType) { Startup(imageType); }
 
-CxImage::~CxImage()
-{
-    Destroy();
-}
+CxImage::~CxImage() { Destroy(); }
 
 void CxImage::Startup(uint32_t imageType)
 {
@@ -76,10 +70,7 @@ bool CxImage::Destroy()
     return true;
 }
 
-void CxImage::SetLastError(const char* text)
-{
-    std::snprintf(m_info.lastError, sizeof m_info.lastError, "%s", text);
-}
+void CxImage::SetLastError(const char* text) { std::snprintf(m_info.lastError, sizeof m_info.lastError, "%s", text); }
 
 void* CxImage::Create(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t imageType)
 {
@@ -135,10 +126,7 @@ void CxImage::Ghost(const CxImage* from)
     m_info.pGhost = from;
 }
 
-uint32_t CxImage::GetSize() const
-{
-    return m_head.biSize + m_head.biSizeImage + GetPaletteSize();
-}
+uint32_t CxImage::GetSize() const { return m_head.biSize + m_head.biSizeImage + GetPaletteSize(); }
 
 RgbQuad* CxImage::GetPalette() const
 {
@@ -158,10 +146,7 @@ uint8_t* CxImage::GetBits(uint32_t row) const
     return nullptr;
 }
 
-bool CxImage::IsInside(long x, long y) const
-{
-    return x >= 0 && y >= 0 && x < m_head.biWidth && y < m_head.biHeight;
-}
+bool CxImage::IsInside(long x, long y) const { return x >= 0 && y >= 0 && x < m_head.biWidth && y < m_head.biHeight; }
 
 uint8_t CxImage::GetPixelIndex(long x, long y) const
 {

@@ -148,7 +148,6 @@ protected:
         RgbQuad lastColor;
         uint8_t lastColorIndex = 0;
         bool lastColorValid = false;
-        long numLayers = 0;
     };
 
     uint8_t* m_dib = nullptr;

@@ -25,8 +25,8 @@ bool CxImage::CreateFromHBITMAP(HBITMAP bitmap, HPALETTE palette)
         previousPalette = SelectPalette(screen, palette, FALSE);
         RealizePalette(screen);
     }
-    const int rows = GetDIBits(screen, bitmap, 0, GetHeight(), GetBits(), reinterpret_cast<BITMAPINFO*>(m_dib),
-                               DIB_RGB_COLORS);
+    const int rows =
+        GetDIBits(screen, bitmap, 0, GetHeight(), GetBits(), reinterpret_cast<BITMAPINFO*>(m_dib), DIB_RGB_COLORS);
     if (previousPalette)
         SelectPalette(screen, previousPalette, FALSE);
     if (!rows) {

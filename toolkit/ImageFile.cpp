@@ -1,14 +1,8 @@
 #include "toolkit/ImageFile.h"
 
-bool CxFile::PutC(uint8_t c)
-{
-    return Write(&c, 1, 1) == 1;
-}
+bool CxFile::PutC(uint8_t c) { return Write(&c, 1, 1) == 1; }
 
-CxIOFile::~CxIOFile()
-{
-    Close();
-}
+CxIOFile::~CxIOFile() { Close(); }
 
 bool CxIOFile::Open(const char* path, const char* mode)
 {
@@ -40,15 +34,9 @@ size_t CxIOFile::Write(const void* buffer, size_t size, size_t count)
     return m_stream ? std::fwrite(buffer, size, count, m_stream) : 0;
 }
 
-bool CxIOFile::Seek(int32_t offset, int origin)
-{
-    return m_stream && std::fseek(m_stream, offset, origin) == 0;
-}
+bool CxIOFile::Seek(int32_t offset, int origin) { return m_stream && std::fseek(m_stream, offset, origin) == 0; }
 
-int32_t CxIOFile::Tell()
-{
-    return m_stream ? static_cast<int32_t>(std::ftell(m_stream)) : -1;
-}
+int32_t CxIOFile::Tell() { return m_stream ? static_cast<int32_t>(std::ftell(m_stream)) : -1; }
 
 int32_t CxIOFile::Size()
 {
@@ -61,27 +49,12 @@ int32_t CxIOFile::Size()
     return static_cast<int32_t>(size);
 }
 
-bool CxIOFile::Flush()
-{
-    return m_stream && std::fflush(m_stream) == 0;
-}
+bool CxIOFile::Flush() { return m_stream && std::fflush(m_stream) == 0; }
 
-bool CxIOFile::Eof()
-{
-    return !m_stream || std::feof(m_stream) != 0;
-}
+bool CxIOFile::Eof() { return !m_stream || std::feof(m_stream) != 0; }
 
-int32_t CxIOFile::Error()
-{
-    return m_stream ? std::ferror(m_stream) : -1;
-}
+int32_t CxIOFile::Error() { return m_stream ? std::ferror(m_stream) : -1; }
 
-bool CxIOFile::PutC(uint8_t c)
-{
-    return m_stream && std::fputc(c, m_stream) == c;
-}
+bool CxIOFile::PutC(uint8_t c) { return m_stream && std::fputc(c, m_stream) == c; }
 
-int32_t CxIOFile::GetC()
-{
-    return m_stream ? std::fgetc(m_stream) : EOF;
-}
+int32_t CxIOFile::GetC() { return m_stream ? std::fgetc(m_stream) : EOF; }

@@ -44,15 +44,9 @@ bool SearchWindow(HWND window, HBITMAP templ, POINT& point, int left, int top, i
 
 } // namespace
 
-bool FindBitmapInBitmap(HBITMAP picture, HBITMAP templ, POINT& point)
-{
-    return SearchBitmap(picture, templ, point, 0);
-}
+bool FindBitmapInBitmap(HBITMAP picture, HBITMAP templ, POINT& point) { return SearchBitmap(picture, templ, point, 0); }
 
-bool FindBitmap(HBITMAP picture, HBITMAP templ, POINT& point)
-{
-    return FindBitmapInBitmap(picture, templ, point);
-}
+bool FindBitmap(HBITMAP picture, HBITMAP templ, POINT& point) { return FindBitmapInBitmap(picture, templ, point); }
 
 bool FindBitmapInBitmapFuzzy(HBITMAP picture, HBITMAP templ, POINT& point, int percentage)
 {

@@ -66,10 +66,7 @@ void CTransBmp::DrawTransparent(HDC dc, int x, int y) const
     Compose(dc, x, y, size.cx, size.cy);
 }
 
-void CTransBmp::Draw(CDC* dc, int x, int y) const
-{
-    DrawTransparent(dc ? dc->GetSafeHdc() : nullptr, x, y);
-}
+void CTransBmp::Draw(CDC* dc, int x, int y) const { DrawTransparent(dc ? dc->GetSafeHdc() : nullptr, x, y); }
 
 void CTransBmp::StretchTransparent(HDC dc, int x, int y, int width, int height) const
 {

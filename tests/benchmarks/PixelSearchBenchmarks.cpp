@@ -56,8 +56,8 @@ void BM_TemplateSearch(benchmark::State& state)
     CxImage picture;
     FillScreenLike(picture, size.pictureWidth, size.pictureHeight, 7);
     CxImage templ;
-    CutTemplate(picture, size.pictureWidth - size.templWidth, size.pictureHeight - size.templHeight,
-                size.templWidth, size.templHeight, present, templ);
+    CutTemplate(picture, size.pictureWidth - size.templWidth, size.pictureHeight - size.templHeight, size.templWidth,
+                size.templHeight, present, templ);
     for (auto _ : state) {
         PixelPoint point;
         const bool found = size.percentage ? FindBitmapInBitmapFuzzy(picture, templ, point, size.percentage)

@@ -47,7 +47,4 @@ inline ColorRef ColorAtTop(const CxImage& image, long x, long yFromTop)
     return MakeColorRef(c.red, c.green, c.blue);
 }
 
-inline void PrintTo(const PixelPoint& point, std::ostream* out)
-{
-    *out << "(" << point.x << ", " << point.y << ")";
-}
+inline void PrintTo(const PixelPoint& point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }

@@ -49,7 +49,7 @@ TEST_F(ScreenCapture, CapturesIncludeTheirRightAndBottomEdges)
         POINT windowCorner;
     } cases[] = {
         {GetDesktopWindow(), {110, 120, 110, 120}, {10, 20}}, // screen coordinates, 1 x 1
-        {window.Handle(), {10, 20, 10, 20}, {10, 20}},         // window coordinates
+        {window.Handle(), {10, 20, 10, 20}, {10, 20}},        // window coordinates
         {window.Handle(), {33, 44, 51, 50}, {33, 44}},
     };
     for (const Case& c : cases) {
@@ -107,14 +107,7 @@ TEST_F(ScreenCapture, FramesShowOnTheScreenButNotInTheCapture)
 TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
 {
     // The template is the window's own 6 x 5 block at (130, 70).
-    CxImage block;
-    block.Create(6, 5, 24, 0);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 6; ++x) {
-            const COLORREF c = WindowPattern(130 + x, 70 + y);
-            block.SetPixelColorRef(x, 4 - y, MakeColorRef(GetRValue(c), GetGValue(c), GetBValue(c)));
-        }
-    ScopedGdiObject templ(block.MakeBitmap());
+    ScopedGdiObject templ(WindowPatternBitmap(130, 70, 6, 5));
 
     RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
     POINT point{7, 7};
@@ -127,8 +120,8 @@ TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
 
     // The desktop is searched live, in screen coordinates.
     point = POINT{7, 7};
-    ASSERT_TRUE(FindBitmapInWindowFuzzy(GetDesktopWindow(), templ.Bitmap(), point, 200, 150, 299, 189, false, false,
-                                        10));
+    ASSERT_TRUE(
+        FindBitmapInWindowFuzzy(GetDesktopWindow(), templ.Bitmap(), point, 200, 150, 299, 189, false, false, 10));
     EXPECT_EQ(point.x, 233);
     EXPECT_EQ(point.y, 172);
 
@@ -139,7 +132,7 @@ TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
     HBITMAP marked = nullptr;
     CaptureWindowRect(window.Handle(), 100, 50, 199, 89, marked, false);
     ScopedGdiObject ownedMarked(marked);
-    EXPECT_EQ(BitmapPixel(marked, 0, 0), Green);                // the region's corner
+    EXPECT_EQ(BitmapPixel(marked, 0, 0), Green);                     // the region's corner
     EXPECT_EQ(BitmapPixel(marked, 133 - 3 - 100, 72 - 2 - 50), Red); // the match's corner
     EXPECT_EQ(BitmapPixel(marked, 133 - 100, 72 - 50), WindowPattern(133, 72));
     window.Repaint();

@@ -14,10 +14,7 @@
 
 namespace {
 
-COLORREF ResourcePattern(int x, int y)
-{
-    return RGB((x * 12) & 0xFF, (y * 13) & 0xFF, (255 - 5 * x - 3 * y) & 0xFF);
-}
+COLORREF ResourcePattern(int x, int y) { return RGB((x * 12) & 0xFF, (y * 13) & 0xFF, (255 - 5 * x - 3 * y) & 0xFF); }
 
 // A device-independent bitmap of the given size, every pixel `color`.
 HBITMAP SolidBitmap(int width, int height, COLORREF color)

@@ -27,10 +27,7 @@ uint32_t LittleEndianAt(const std::vector<uint8_t>& bytes, size_t offset, int si
     return value;
 }
 
-std::string TempPath(const char* name)
-{
-    return testing::TempDir() + name;
-}
+std::string TempPath(const char* name) { return testing::TempDir() + name; }
 
 RgbQuad Quad(uint8_t red, uint8_t green, uint8_t blue)
 {
@@ -46,9 +43,9 @@ TEST(CxImage, CreateMapsDepthsAndPadsRows)
     struct Case {
         uint32_t width, bitsAsked, bits, colors, rowWidth;
     } cases[] = {
-        {3, 24, 24, 0, 12}, {4, 24, 24, 0, 12}, {3, 32, 24, 0, 12}, {3, 16, 24, 0, 12}, {1, 1, 1, 2, 4},
-        {1, 0, 1, 2, 4},    {33, 1, 1, 2, 8},   {9, 2, 4, 16, 8},   {9, 4, 4, 16, 8},   {5, 5, 8, 256, 8},
-        {4, 8, 8, 256, 4},
+        {3, 24, 24, 0, 12}, {4, 24, 24, 0, 12}, {3, 32, 24, 0, 12}, {3, 16, 24, 0, 12},
+        {1, 1, 1, 2, 4},    {1, 0, 1, 2, 4},    {33, 1, 1, 2, 8},   {9, 2, 4, 16, 8},
+        {9, 4, 4, 16, 8},   {5, 5, 8, 256, 8},  {4, 8, 8, 256, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.bitsAsked);
@@ -104,8 +101,10 @@ TEST(CxImage, MemoryGuardPassesScreenSizedImages)
 TEST(CxImage, PixelsAreBlueGreenRedInRowsFromTheBottom)
 {
     CxImage image;
-    DrawAscii(image, {"rb.",
-                      "#gy"});
+    DrawAscii(image, {
+                         "rb.",
+                         "#gy",
+                     });
     const uint8_t* bottom = image.GetBits(0);
     const uint8_t* top = image.GetBits(1);
     // Bottom row "#gy": black, then green (30,180,40) as blue, green, red bytes.
@@ -130,10 +129,10 @@ TEST(CxImage, IndexedImagesStoreTheNearestPaletteEntry)
         size_t byteIndex;
         uint8_t byteValue;
     } cases[] = {
-        {8, 2, 2, 3},       // one byte a pixel
-        {4, 2, 1, 0x30},    // even pixel in the high nibble
-        {4, 3, 1, 0x03},    // odd pixel in the low nibble
-        {1, 2, 0, 0x20},    // leftmost pixel in the top bit
+        {8, 2, 2, 3},    // one byte a pixel
+        {4, 2, 1, 0x30}, // even pixel in the high nibble
+        {4, 3, 1, 0x03}, // odd pixel in the low nibble
+        {1, 2, 0, 0x20}, // leftmost pixel in the top bit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bits << " bits, x " << c.x);
@@ -164,19 +163,25 @@ TEST(CxImage, IndexedImagesStoreTheNearestPaletteEntry)
 TEST(CxImage, MixTurnsAgreeingChannelsBlackAndKeepsTheBitDifference)
 {
     CxImage base;
-    DrawAscii(base, {"rgb",
-                     "y#."});
+    DrawAscii(base, {
+                        "rgb",
+                        "y#.",
+                    });
     CxImage same;
-    DrawAscii(same, {"rgb",
-                     "y#."});
+    DrawAscii(same, {
+                        "rgb",
+                        "y#.",
+                    });
     base.Mix(same, CxImageMixXor, 0, 0, false, 0);
     for (long y = 0; y < 2; ++y)
         for (long x = 0; x < 3; ++x)
             EXPECT_EQ(ColorAtTop(base, x, y), 0u) << x << "," << y;
 
     CxImage a;
-    DrawAscii(a, {"rg",
-                  "#."});
+    DrawAscii(a, {
+                     "rg",
+                     "#.",
+                 });
     CxImage b;
     b.Create(2, 2, 24, 0);
     const ColorRef near = MakeColorRef(201, 12, 20); // r off by 1 and 2
@@ -196,17 +201,21 @@ TEST(CxImage, MixTurnsAgreeingChannelsBlackAndKeepsTheBitDifference)
 TEST(CxImage, MixLeavesPixelsWithoutAPartnerUnchanged)
 {
     CxImage a;
-    DrawAscii(a, {"rgb",
-                  "rgb",
-                  "rgb"});
+    DrawAscii(a, {
+                     "rgb",
+                     "rgb",
+                     "rgb",
+                 });
     CxImage source;
-    DrawAscii(source, {"rg",
-                       "rg"});
+    DrawAscii(source, {
+                          "rg",
+                          "rg",
+                      });
     // Offsets (1, 0): pixel (x, y) meets the source's (x + 1, y); rows from the bottom.
     a.Mix(source, CxImageMixXor, 1, 0, false, 0);
     EXPECT_EQ(ColorAtTop(a, 0, 2), MakeColorRef(200 ^ 30, 10 ^ 180, 20 ^ 40)); // r against g
-    EXPECT_EQ(ColorAtTop(a, 1, 2), DefaultLegend().at('g'));                    // beyond the source's right
-    EXPECT_EQ(ColorAtTop(a, 0, 0), DefaultLegend().at('r'));                    // above the source's top
+    EXPECT_EQ(ColorAtTop(a, 1, 2), DefaultLegend().at('g'));                   // beyond the source's right
+    EXPECT_EQ(ColorAtTop(a, 0, 0), DefaultLegend().at('r'));                   // above the source's top
 
     CxImage b;
     DrawAscii(b, {"rgb"});
@@ -243,8 +252,10 @@ TEST(CxImage, MixOfIndexedImagesGoesThroughThePalette)
 TEST(CxImageSave, WritesTheBmpFileBytes)
 {
     CxImage image;
-    DrawAscii(image, {"rb",
-                      "g#"});
+    DrawAscii(image, {
+                         "rb",
+                         "g#",
+                     });
     const std::string path = TempPath("vantrel-2x2.bmp");
     ASSERT_TRUE(image.Save(path.c_str(), CXIMAGE_FORMAT_BMP)) << image.GetLastError();
     const std::vector<uint8_t> bytes = ReadFileBytes(path);
@@ -274,7 +285,10 @@ TEST(CxImageSave, FileSizeFollowsTheRowWidth)
 {
     struct Case {
         uint32_t width, height, bits, size;
-    } cases[] = {{1, 1, 24, 58}, {3, 5, 24, 54 + 12 * 5}, {13, 2, 24, 54 + 40 * 2}, {9, 3, 4, 54 + 64 + 8 * 3},
+    } cases[] = {{1, 1, 24, 58},
+                 {3, 5, 24, 54 + 12 * 5},
+                 {13, 2, 24, 54 + 40 * 2},
+                 {9, 3, 4, 54 + 64 + 8 * 3},
                  {2, 2, 8, 54 + 1024 + 4 * 2}};
     const std::string path = TempPath("vantrel-size.bmp");
     for (const Case& c : cases) {

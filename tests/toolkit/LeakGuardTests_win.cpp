@@ -33,14 +33,7 @@ int FreeGdiHandles()
 TEST(GdiLeakGuard, ReadingPassesGiveBackEveryHandle)
 {
     TestWindow window(40, 40, 48, 30);
-    CxImage block;
-    block.Create(4, 3, 24, 0);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) {
-            const COLORREF c = WindowPattern(20 + x, 10 + y);
-            block.SetPixelColorRef(x, 2 - y, MakeColorRef(GetRValue(c), GetGValue(c), GetBValue(c)));
-        }
-    ScopedGdiObject templ(block.MakeBitmap());
+    ScopedGdiObject templ(WindowPatternBitmap(20, 10, 4, 3));
 
     const int before = FreeGdiHandles();
     ASSERT_GT(before, 1000);

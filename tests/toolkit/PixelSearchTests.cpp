@@ -21,9 +21,11 @@ protected:
 };
 
 // An asymmetric template: red and blue differ, no row or column repeats.
-const std::initializer_list<const char*> Marker = {"rbg.",
-                                                  "#yrb",
-                                                  "g.#r"};
+const std::initializer_list<const char*> Marker = {
+    "rbg.",
+    "#yrb",
+    "g.#r",
+};
 
 void Fill(CxImage& image, uint32_t width, uint32_t height, ColorRef color)
 {
@@ -58,11 +60,11 @@ TEST_F(PixelSearch, FirstMatchInRowOrderWinsAndThePointIsItsCentre)
         const CxImage* stamp;
         PixelPoint expected;
     } cases[] = {
-        {{{10, 20}}, &templ, {12, 21}},            // 4 x 3: halves 2 and 1
-        {{{10, 20}}, &square, {12, 22}},           // 5 x 5: halves 2 and 2
-        {{{30, 5}, {3, 5}}, &templ, {5, 6}},       // same row: the left one
-        {{{2, 20}, {33, 4}}, &templ, {35, 5}},     // a higher row wins however far left the other
-        {{{36, 27}}, &templ, {38, 28}},            // the last position (w - tw, h - th)
+        {{{10, 20}}, &templ, {12, 21}},        // 4 x 3: halves 2 and 1
+        {{{10, 20}}, &square, {12, 22}},       // 5 x 5: halves 2 and 2
+        {{{30, 5}, {3, 5}}, &templ, {5, 6}},   // same row: the left one
+        {{{2, 20}, {33, 4}}, &templ, {35, 5}}, // a higher row wins however far left the other
+        {{{36, 27}}, &templ, {38, 28}},        // the last position (w - tw, h - th)
         {{{0, 0}}, &templ, {2, 1}},
     };
     for (const Case& c : cases) {
@@ -133,7 +135,7 @@ TEST(FuzzyAllowance, GoesThroughASingleFloatBeforeTruncation)
 {
     struct Case {
         int percentage, width, height, allowance;
-    } cases[] = {{15, 10, 10, 15}, {10, 7, 3, 2}, {29, 10, 10, 29}, {0, 23, 23, 0},
+    } cases[] = {{15, 10, 10, 15}, {10, 7, 3, 2},   {29, 10, 10, 29}, {0, 23, 23, 0},
                  {15, 23, 23, 79}, {100, 4, 3, 12}, {57, 100, 1, 57}};
     for (const Case& c : cases)
         EXPECT_EQ(FuzzyAllowance(c.percentage, c.width, c.height), c.allowance)
@@ -204,7 +206,7 @@ TEST_F(ColorPixel, ModesAndSidesPickTheirPixel)
         bool found;
         PixelPoint point;
     } cases[] = {
-        {0, 0, true, {5, 2}}, {0, 1, true, {6, 0}}, {1, 0, true, {6, 0}},
+        {0, 0, true, {5, 2}}, {0, 1, true, {6, 0}},    {1, 0, true, {6, 0}},
         {1, 1, true, {5, 9}}, {2, 0, false, {-1, -1}}, {0, 2, false, {-1, -1}},
     };
     for (const Case& c : cases) {
@@ -224,15 +226,15 @@ TEST_F(ColorPixel, RectangleEdgesAndClipping)
         bool found;
         PixelPoint point;
     } cases[] = {
-        {0, 0, 9, 9, true, true, {9, 4}},       // column 9 belongs to the rectangle
-        {0, 0, 9, 9, false, false, {-1, -1}},   // column 9 is the exclusive edge
+        {0, 0, 9, 9, true, true, {9, 4}},     // column 9 belongs to the rectangle
+        {0, 0, 9, 9, false, false, {-1, -1}}, // column 9 is the exclusive edge
         {0, 0, 10, 10, false, true, {9, 4}},
         {9, 4, 9, 4, true, true, {9, 4}},
         {0, 5, 9, 9, true, false, {-1, -1}},
         {-5, -5, 500, 500, true, true, {9, 4}}, // clipped to the picture
         {10, 0, 20, 9, true, false, {7, 7}},    // starts at the right edge: point untouched
         {0, 10, 9, 20, true, false, {7, 7}},
-        {6, 3, 2, 8, true, false, {-1, -1}},    // right before left: nothing to search
+        {6, 3, 2, 8, true, false, {-1, -1}}, // right before left: nothing to search
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << "-" << c.x1 << "," << c.y1 << " incl "
@@ -246,8 +248,10 @@ TEST_F(ColorPixel, RectangleEdgesAndClipping)
 TEST_F(PixelSearch, CountColorPixelsTakesItsOwnTolerance)
 {
     CxImage picture;
-    DrawAscii(picture, {"#r.rb",
-                        "rr#.g"});
+    DrawAscii(picture, {
+                           "#r.rb",
+                           "rr#.g",
+                       });
     SetAtTop(picture, 4, 1, MakeColorRef(204, 10, 20));
     g_colorTolerance = 100; // not read by the count
     struct Case {
@@ -256,17 +260,20 @@ TEST_F(PixelSearch, CountColorPixelsTakesItsOwnTolerance)
         int count;
     } cases[] = {
         {MakeColorRef(200, 10, 20), 0, 4}, {MakeColorRef(200, 10, 20), 4, 5}, {MakeColorRef(200, 10, 20), 3, 4},
-        {MakeColorRef(3, 3, 3), 3, 2},     {MakeColorRef(3, 3, 3), 2, 0},      {White, 0, 2},
+        {MakeColorRef(3, 3, 3), 3, 2},     {MakeColorRef(3, 3, 3), 2, 0},     {White, 0, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CountColorPixels(picture, c.color, c.tolerance), c.count) << std::hex << c.color << " " << c.tolerance;
+        EXPECT_EQ(CountColorPixels(picture, c.color, c.tolerance), c.count)
+            << std::hex << c.color << " " << c.tolerance;
 }
 
 TEST_F(PixelSearch, BinarizeBitmapLeavesTwoColours)
 {
     CxImage picture;
-    DrawAscii(picture, {"#r.",
-                        "rgb"});
+    DrawAscii(picture, {
+                           "#r.",
+                           "rgb",
+                       });
     SetAtTop(picture, 0, 1, MakeColorRef(205, 15, 25));
     EXPECT_TRUE(BinarizeBitmap(picture, MakeColorRef(200, 10, 20), White, 5));
     const ColorRef expected[2][3] = {{White, MakeColorRef(200, 10, 20), White},
@@ -309,8 +316,10 @@ TEST(PixelHash, FeedsRowsFromTheTopWithoutPadding)
 {
     // Two rows of one pixel each: 3 pixel bytes and 1 padding byte a stored row.
     CxImage picture;
-    DrawAscii(picture, {"r",
-                        "b"});
+    DrawAscii(picture, {
+                           "r",
+                           "b",
+                       });
     uint32_t expected = 0xFFFFFFFF;
     for (uint8_t byte : {20, 10, 200, 200, 10, 20}) // red's blue, green, red, then blue's
         CrcAddByte(byte, expected);
@@ -322,9 +331,11 @@ TEST(PixelHash, FeedsRowsFromTheTopWithoutPadding)
 TEST(DiffBitmaps, MatchesTheMixOfTheReference)
 {
     CxImage a;
-    DrawAscii(a, {"rgb#",
-                  "y.rb",
-                  "#gg."});
+    DrawAscii(a, {
+                     "rgb#",
+                     "y.rb",
+                     "#gg.",
+                 });
     CxImage same;
     DrawAscii(same, {"rgb#", "y.rb", "#gg."});
     EXPECT_TRUE(DiffBitmaps(a, same, 10, 0, 0));

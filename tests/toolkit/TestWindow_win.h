@@ -8,10 +8,7 @@
 
 #include "toolkit/ImageBuffer.h"
 
-inline COLORREF WindowPattern(int x, int y)
-{
-    return RGB((x * 7) & 0xFF, (y * 5) & 0xFF, (x + 3 * y) & 0xFF);
-}
+inline COLORREF WindowPattern(int x, int y) { return RGB((x * 7) & 0xFF, (y * 5) & 0xFF, (x + 3 * y) & 0xFF); }
 
 // The colour of pixel (x, y), counted from the top, of a device bitmap.
 inline COLORREF BitmapPixel(HBITMAP bitmap, int x, int y)
@@ -21,6 +18,19 @@ inline COLORREF BitmapPixel(HBITMAP bitmap, int x, int y)
         return CLR_INVALID;
     const RgbQuad c = image.GetPixelColor(x, static_cast<long>(image.GetHeight()) - 1 - y, false);
     return RGB(c.red, c.green, c.blue);
+}
+
+// A device-independent bitmap of the pattern's block of width x height at (x0, y0).
+inline HBITMAP WindowPatternBitmap(int x0, int y0, int width, int height)
+{
+    CxImage picture;
+    picture.Create(width, height, 24, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = WindowPattern(x0 + x, y0 + y);
+            picture.SetPixelColorRef(x, height - 1 - y, MakeColorRef(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    return picture.MakeBitmap();
 }
 
 class TestWindow {
@@ -45,14 +55,7 @@ private:
 
 inline TestWindow::TestWindow(int x, int y, int width, int height) : m_x(x), m_y(y), m_width(width), m_height(height)
 {
-    CxImage picture;
-    picture.Create(width, height, 24, 0);
-    for (int py = 0; py < height; ++py)
-        for (int px = 0; px < width; ++px) {
-            const COLORREF c = WindowPattern(px, py);
-            picture.SetPixelColorRef(px, height - 1 - py, MakeColorRef(GetRValue(c), GetGValue(c), GetBValue(c)));
-        }
-    m_picture = picture.MakeBitmap();
+    m_picture = WindowPatternBitmap(0, 0, width, height);
 
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = WindowProc;

@@ -51,18 +51,20 @@ private:
 };
 
 // A device bitmap from rows of colours, top row first.
-HBITMAP BitmapOf(int width, std::initializer_list<COLORREF> pixels)
+HBITMAP BitmapOf(std::initializer_list<std::initializer_list<COLORREF>> rows)
 {
-    const int height = static_cast<int>(pixels.size()) / width;
+    const int width = static_cast<int>(rows.begin()->size());
     HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, static_cast<int>(rows.size()));
     ReleaseDC(nullptr, screen);
     ScopedMemoryDC memory(nullptr);
     ScopedSelect select(memory, bitmap);
-    int index = 0;
-    for (COLORREF color : pixels) {
-        SetPixel(memory, index % width, index / width, color);
-        ++index;
+    int y = 0;
+    for (const auto& row : rows) {
+        int x = 0;
+        for (COLORREF color : row)
+            SetPixel(memory, x++, y, color);
+        ++y;
     }
     return bitmap;
 }
@@ -70,8 +72,7 @@ HBITMAP BitmapOf(int width, std::initializer_list<COLORREF> pixels)
 TEST(CTransBmp, OnlyExactWhiteIsTransparent)
 {
     CTransBmp sprite;
-    sprite.Attach(BitmapOf(3, {White, NearWhite, Red,
-                               Blue, White, White}));
+    sprite.Attach(BitmapOf({{White, NearWhite, Red}, {Blue, White, White}}));
     EXPECT_EQ(sprite.GetSize().cx, 3);
     EXPECT_EQ(sprite.GetSize().cy, 2);
     Destination target(8, 6);
@@ -96,7 +97,7 @@ TEST(CTransBmp, PlainOrAllWhiteBitmaps)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.color << (c.stretched ? " stretched" : ""));
         CTransBmp sprite;
-        sprite.Attach(BitmapOf(2, {c.color, c.color, c.color, c.color}));
+        sprite.Attach(BitmapOf({{c.color, c.color}, {c.color, c.color}}));
         Destination target(8, 8);
         CDC dc(target.Dc());
         if (c.stretched)
@@ -126,7 +127,7 @@ TEST(CTransBmp, WithoutABitmapItHasNoSizeAndDrawsNothing)
     EXPECT_EQ(target.At(0, 0), WindowPattern(0, 0));
 
     CTransBmp sprite;
-    sprite.Attach(BitmapOf(1, {Red}));
+    sprite.Attach(BitmapOf({{Red}}));
     sprite.Draw(nullptr, 0, 0);
     sprite.StretchDraw(nullptr, 0, 0, 2, 2);
     EXPECT_EQ(sprite.GetSize().cx, 1);
@@ -135,7 +136,7 @@ TEST(CTransBmp, WithoutABitmapItHasNoSizeAndDrawsNothing)
 TEST(CTransBmp, MaskIsOneWhereTheBitmapIsWhite)
 {
     CTransBmp sprite;
-    sprite.Attach(BitmapOf(3, {White, Red, NearWhite}));
+    sprite.Attach(BitmapOf({{White, Red, NearWhite}}));
     Destination target(4, 4);
     ScopedGdiObject mask(sprite.CreateMask(target.Dc()));
     BITMAP description{};
