@@ -4,7 +4,7 @@
 
 #include "recognition/TextRecog.h"
 #include "tests/recognition/GlyphDrawing.h"
-#include "tests/recognition/PictureWindow_win.h"
+#include "tests/support/PictureWindow_win.h"
 #include "tests/recognition/ReaderColours.h"
 
 namespace {
@@ -27,7 +27,8 @@ TEST(ReadTextOnScreen, ReadsANumberThatAWindowShows)
             CxImage picture;
             ASSERT_TRUE(DrawGlyphLine(picture, line, colours.drawnText, colours.drawnBack));
             PictureWindow window(140, 90, picture);
-            ASSERT_TRUE(window.SnapshotWhenShown(picture));
+            ASSERT_TRUE(window.WaitUntilShown());
+            RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
 
             TextRecog reader;
             reader.SetSource(window.Handle(), 20, 15);

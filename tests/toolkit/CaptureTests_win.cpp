@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "framework/GdiScope_win.h"
-#include "tests/toolkit/TestWindow_win.h"
+#include "tests/toolkit/PatternWindow_win.h"
 #include "toolkit/Capture_win.h"
 #include "toolkit/PixelSearch_win.h"
 
@@ -21,7 +21,7 @@ protected:
             DeleteObject(g_screenSnapshot);
         g_screenSnapshot = nullptr;
     }
-    TestWindow window{100, 100, 848, 600};
+    PatternWindow window{100, 100, 848, 600};
 };
 
 TEST_F(ScreenCapture, SnapshotIsOneLargerThanTheWindowAndStartsAtItsCorner)

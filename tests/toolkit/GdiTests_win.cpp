@@ -8,7 +8,7 @@
 #include "ToolkitTestResources.h"
 #include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
-#include "tests/toolkit/TestWindow_win.h"
+#include "tests/toolkit/PatternWindow_win.h"
 #include "toolkit/Capture_win.h"
 #include "toolkit/PixelSearch_win.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/GdiScope_win.h"
-#include "tests/toolkit/TestWindow_win.h"
+#include "tests/toolkit/PatternWindow_win.h"
 #include "toolkit/Capture_win.h"
 #include "toolkit/PixelSearch_win.h"
 
@@ -32,7 +32,7 @@ int FreeGdiHandles()
 // handle it takes.
 TEST(GdiLeakGuard, ReadingPassesGiveBackEveryHandle)
 {
-    TestWindow window(40, 40, 48, 30);
+    PatternWindow window(40, 40, 48, 30);
     ScopedGdiObject templ(WindowPatternBitmap(20, 10, 4, 3));
 
     const int before = FreeGdiHandles();

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "framework/GdiScope_win.h"
-#include "tests/toolkit/TestWindow_win.h"
+#include "tests/toolkit/PatternWindow_win.h"
 #include "toolkit/TransBmp_win.h"
 
 namespace {
