@@ -52,25 +52,6 @@ PageItem Picture(int id, const PixelRect& rect)
     return item;
 }
 
-const NumberRect& PlaceRect(NumberPlace place)
-{
-    switch (place) {
-    case NumberPlace::AuctionPrice:
-        return AuctionPriceReader.first;
-    case NumberPlace::AuctionBid:
-        return AuctionBidReader.first;
-    case NumberPlace::GameOverTokens:
-        return GameOverTokensReader.first;
-    case NumberPlace::GameOverScore:
-        return GameOverScoreReader.first;
-    case NumberPlace::GameOverTokensDark:
-        return GameOverTokensReader.second;
-    case NumberPlace::GameOverScoreDark:
-        break;
-    }
-    return GameOverScoreReader.second;
-}
-
 bool IsCloseSideTemplate(int id) { return id == IDB_CLOSE_SIDE_1 || id == IDB_CLOSE_SIDE_2; }
 
 // The templates a scene may show for a region: its own, without the anchor marks that region 20
@@ -197,7 +178,7 @@ void AddNumbers(const Scene& scene, SceneLayoutResult& out)
     for (const SceneNumber& number : scene.numbers) {
         if (!LayOutNumber(scene.anchor, number, out.items, out.error))
             return;
-        out.placed.push_back({Offset(Exclusive(PlaceRect(number.place).offsets), scene.anchor), "a number"});
+        out.placed.push_back({Offset(Exclusive(NumberPlaceRect(number.place).offsets), scene.anchor), "a number"});
     }
 }
 
@@ -229,6 +210,25 @@ SceneLayoutResult LayOut(const Scene& scene, int pageWidth, int pageHeight)
 }
 
 } // namespace
+
+const NumberRect& NumberPlaceRect(NumberPlace place)
+{
+    switch (place) {
+    case NumberPlace::AuctionPrice:
+        return AuctionPriceReader.first;
+    case NumberPlace::AuctionBid:
+        return AuctionBidReader.first;
+    case NumberPlace::GameOverTokens:
+        return GameOverTokensReader.first;
+    case NumberPlace::GameOverScore:
+        return GameOverScoreReader.first;
+    case NumberPlace::GameOverTokensDark:
+        return GameOverTokensReader.second;
+    case NumberPlace::GameOverScoreDark:
+        break;
+    }
+    return GameOverScoreReader.second;
+}
 
 PixelRect BoardStreetPlace(int street) { return Exclusive(BoardStreetCells[street].bar); }
 
@@ -270,7 +270,7 @@ PixelRect RegionTemplateRect(PixelPoint anchor, const SceneRegion& shown)
 
 bool LayOutNumber(PixelPoint anchor, const SceneNumber& number, std::vector<PageItem>& items, std::string& error)
 {
-    const NumberRect& place = PlaceRect(number.place);
+    const NumberRect& place = NumberPlaceRect(number.place);
     PixelRect rect = Offset(place.offsets, anchor); // right and bottom included
     int rows = number.font == GlyphFont::Tall ? TallFontRows : ShortFontRows;
     std::string digits = std::to_string(number.value);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/PixelGeometry.h"
+#include "screen/NumberReaders.h"
 #include "tests/gamepage/Scenario.h"
 
 enum class PageItemKind {
@@ -58,6 +59,9 @@ PixelRect RegionTemplateRect(PixelPoint anchor, const SceneRegion& shown);
 int RegionShownTemplate(const SceneRegion& shown);
 
 std::vector<PageItem> LayOutScene(const Scene& scene, int pageWidth, int pageHeight);
+
+// The reader's rectangle, colours and tolerance behind a number place.
+const NumberRect& NumberPlaceRect(NumberPlace place);
 
 // The text runs of a number drawn from the glyph tables into a reader's rectangle, as fills in
 // page coordinates; false when the number does not fit or the font lacks a digit.

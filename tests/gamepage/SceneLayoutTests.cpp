@@ -11,6 +11,7 @@
 #include "screen/NumberReaders.h"
 #include "screen/RegionTable.h"
 #include "screen/ScreenTemplates.h"
+#include "tests/gamepage/GlyphCut.h"
 #include "tests/gamepage/PageCanvas.h"
 #include "tests/gamepage/Scenario.h"
 #include "tests/gamepage/SceneLayout.h"
@@ -61,90 +62,6 @@ Scene ParseOneScene(const std::string& body)
     return result.ok ? result.scenario.scenes[0] : Scene{};
 }
 
-// The glyph reader's cut of a number rectangle (right and bottom included): glyphs from the blank
-// column before their text to the first blank column after it, rows trimmed to the text rows above
-// the rectangle's bottom row, each described as its runs per row (background first).
-std::vector<std::vector<std::vector<int>>> CutGlyphs(const PagePixels& canvas, PixelRect r, unsigned text)
-{
-    auto isText = [&](int x, int y) { return canvas.ColourAt(r.left + x, r.top + y) == text; };
-    int width = r.right - r.left + 1;
-    int height = r.bottom - r.top + 1;
-    auto columnHolds = [&](int x) {
-        for (int y = 0; y < height; ++y) {
-            if (isText(x, y))
-                return true;
-        }
-        return false;
-    };
-    std::vector<std::vector<std::vector<int>>> glyphs;
-    int start = 0;
-    for (;;) {
-        int s = start;
-        while (s < width && columnHolds(s))
-            ++s;
-        ++s;
-        while (s < width && !columnHolds(s))
-            ++s;
-        if (s >= width)
-            break;
-        --s;
-        int e = s + 1;
-        while (e < width && columnHolds(e))
-            ++e;
-        if (e >= width)
-            break;
-        int first = -1;
-        int last = -1;
-        for (int y = 0; y < height - 1; ++y) {
-            for (int x = s; x < e; ++x) {
-                if (isText(x, y)) {
-                    if (first < 0)
-                        first = y;
-                    last = y;
-                }
-            }
-        }
-        std::vector<std::vector<int>> rows;
-        for (int y = first; y <= last; ++y) {
-            std::vector<int> runs;
-            bool current = isText(s, y);
-            int length = 0;
-            for (int x = s; x <= e; ++x) {
-                if (isText(x, y) != current) {
-                    runs.push_back(length);
-                    length = 0;
-                    current = !current;
-                }
-                ++length;
-            }
-            runs.push_back(length);
-            rows.push_back(runs);
-        }
-        glyphs.push_back(rows);
-        start = e;
-    }
-    return glyphs;
-}
-
-const NumberRect& PlaceRect(NumberPlace place)
-{
-    switch (place) {
-    case NumberPlace::AuctionPrice:
-        return AuctionPriceReader.first;
-    case NumberPlace::AuctionBid:
-        return AuctionBidReader.first;
-    case NumberPlace::GameOverTokens:
-        return GameOverTokensReader.first;
-    case NumberPlace::GameOverScore:
-        return GameOverScoreReader.first;
-    case NumberPlace::GameOverTokensDark:
-        return GameOverTokensReader.second;
-    case NumberPlace::GameOverScoreDark:
-        break;
-    }
-    return GameOverScoreReader.second;
-}
-
 TEST(SceneLayout, NumbersAreCutIntoTheRunTablesGlyphs)
 {
     struct Case {
@@ -164,7 +81,7 @@ TEST(SceneLayout, NumbersAreCutIntoTheRunTablesGlyphs)
         Scene scene;
         scene.numbers.push_back(SceneNumber{c.place, c.value, c.font});
         PagePixels canvas = Paint(scene);
-        const NumberRect& place = PlaceRect(c.place);
+        const NumberRect& place = NumberPlaceRect(c.place);
         PixelRect rect{scene.anchor.x + place.offsets.left, scene.anchor.y + place.offsets.top,
                        scene.anchor.x + place.offsets.right, scene.anchor.y + place.offsets.bottom};
         std::string digits = std::to_string(c.value);
