@@ -1,5 +1,7 @@
 #include "tests/gamepage/SceneLayout.h"
 
+#include <algorithm>
+
 #include "recognition/GlyphTemplates.h"
 #include "screen/BoardTables.h"
 #include "screen/CaptureRects.h"
@@ -15,6 +17,7 @@ constexpr int ShortFontRows = 10;
 constexpr int CardHalfWidth = 5;
 constexpr int CardHalfHeight = 6;
 constexpr int PanelCellHalfSize = 4;
+constexpr int TradePlateMargin = 6;
 constexpr int LastButtonRegion = RegionNewGame;
 
 // Inclusive rectangle (as the tables give them) to one that excludes right and bottom.
@@ -98,8 +101,8 @@ void AddBoard(const Scene& scene, SceneLayoutResult& out)
     out.items.push_back(board);
 }
 
-// The dark bar and the orange mark that confirm the anchor mark. They lie under the dialogs: a
-// trade dialog's cards cover part of the bar and leave far more than the needed count.
+// The dark bar and the orange mark that confirm the anchor mark. They lie under the dialogs: the
+// trade dialog covers the bar's right part and leaves far more than the needed count.
 void AddAnchorColours(const Scene& scene, SceneLayoutResult& out)
 {
     if (!scene.anchorMark)
@@ -144,7 +147,17 @@ void AddTradeDialog(const Scene& scene, SceneLayoutResult& out)
 {
     if (!scene.trade[TradeLeft].shown && !scene.trade[TradeRight].shown)
         return;
-    out.items.push_back(Fill(Offset(Exclusive(TradeDialogCaptureRect), scene.anchor), TradeDialogColour));
+    // The dialog's plate reaches round every card place of both columns.
+    PixelRect plate = Offset(Exclusive(TradeDialogCaptureRect), scene.anchor);
+    for (int side = TradeLeft; side <= TradeRight; ++side) {
+        for (int street = 0; street < BoardStreetCount; ++street) {
+            PixelRect card = TradeCardRect(scene.anchor, side, street);
+            plate = {std::min(plate.left, card.left - TradePlateMargin), std::min(plate.top, card.top - TradePlateMargin),
+                     std::max(plate.right, card.right + TradePlateMargin),
+                     std::max(plate.bottom, card.bottom + TradePlateMargin)};
+        }
+    }
+    out.items.push_back(Fill(plate, TradeDialogColour));
     for (int side = TradeLeft; side <= TradeRight; ++side) {
         for (const TradeCard& card : scene.trade[side].cards) {
             PixelRect rect = TradeCardRect(scene.anchor, side, card.street);
