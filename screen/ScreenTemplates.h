@@ -2,6 +2,10 @@
 // pixels, and the groups of templates that carry the same pixels: one element that the game shows
 // in several places, told apart only by the rectangle it is searched in. The pictures are 24-bit
 // resource bitmaps of exactly these sizes.
+//
+// Our own pictures (tools/make_artwork.py) are patterns of the eight colours whose channels are 0 or
+// 255, holding both values in every channel: two distinct templates never match one another even at
+// tolerance 100, and no flat area of any colour matches a template below tolerance 128.
 #pragma once
 
 #include "resources/resource.h"

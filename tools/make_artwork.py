@@ -326,10 +326,14 @@ def draw_marker():
 # ---- icons ------------------------------------------------------------------------------------------
 
 
-def icon_program(size):
+def icon_canvas(size):
+    """A transparent canvas four times the icon's size (drawn large, then shrunk smoothly)."""
     image = Image.new("RGBA", (size * 4, size * 4), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(image)
-    s = size * 4
+    return image, ImageDraw.Draw(image), size * 4
+
+
+def icon_program(size):
+    image, draw, s = icon_canvas(size)
     draw.rounded_rectangle((2, 2, s - 3, s - 3), radius=s // 6, fill=(40, 90, 200, 255), outline=(15, 40, 110, 255),
                            width=max(2, s // 24))
     draw.polygon([(s * 0.2, s * 0.22), (s * 0.36, s * 0.22), (s * 0.5, s * 0.62), (s * 0.64, s * 0.22),
@@ -339,9 +343,7 @@ def icon_program(size):
 
 
 def icon_test_sound(size):
-    s = size * 4
-    image = Image.new("RGBA", (s, s), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(image)
+    image, draw, s = icon_canvas(size)
     draw.polygon([(s * 0.1, s * 0.38), (s * 0.28, s * 0.38), (s * 0.52, s * 0.14), (s * 0.52, s * 0.86),
                   (s * 0.28, s * 0.62), (s * 0.1, s * 0.62)], fill=(40, 60, 90, 255))
     width = max(2, s // 14)
@@ -352,9 +354,7 @@ def icon_test_sound(size):
 
 
 def icon_browse(size):
-    s = size * 4
-    image = Image.new("RGBA", (s, s), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(image)
+    image, draw, s = icon_canvas(size)
     draw.polygon([(s * 0.06, s * 0.2), (s * 0.38, s * 0.2), (s * 0.46, s * 0.3), (s * 0.94, s * 0.3),
                   (s * 0.94, s * 0.84), (s * 0.06, s * 0.84)], fill=(200, 150, 30, 255), outline=(120, 85, 10, 255))
     draw.polygon([(s * 0.16, s * 0.42), (s * 0.98, s * 0.42), (s * 0.88, s * 0.84), (s * 0.06, s * 0.84)],

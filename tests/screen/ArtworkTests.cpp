@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -114,6 +114,27 @@ double MeanBrightness(const Picture& picture)
     return sum / (3.0 * picture.pixels.size());
 }
 
+void ExpectBitmapOfSize(int id, int width, int height)
+{
+    Picture picture;
+    ASSERT_TRUE(ReadBmp(BitmapPath(id), picture)) << "bitmap " << id;
+    EXPECT_EQ(picture.width, width) << "bitmap " << id;
+    EXPECT_EQ(picture.height, height) << "bitmap " << id;
+}
+
+// The four faces of each button look.
+struct Face {
+    int normal, hover, pressed, disabled;
+};
+const Face Faces[] = {
+    {IDB_AUTOPLAY_NORMAL, IDB_AUTOPLAY_HOVER, IDB_AUTOPLAY_PRESSED, IDB_AUTOPLAY_DISABLED},
+    {IDB_STOP_NORMAL, IDB_STOP_HOVER, IDB_STOP_PRESSED, IDB_STOP_DISABLED},
+    {IDB_PLAY_HINT_NORMAL, IDB_PLAY_HINT_HOVER, IDB_PLAY_HINT_PRESSED, IDB_PLAY_HINT_DISABLED},
+    {IDB_SHOW_HINT_NORMAL, IDB_SHOW_HINT_HOVER, IDB_SHOW_HINT_PRESSED, IDB_SHOW_HINT_DISABLED},
+    {IDB_COLLAPSE_NORMAL, IDB_COLLAPSE_HOVER, IDB_COLLAPSE_PRESSED, IDB_COLLAPSE_DISABLED},
+    {IDB_EXPAND_NORMAL, IDB_EXPAND_HOVER, IDB_EXPAND_PRESSED, IDB_EXPAND_DISABLED},
+};
+
 bool IsBoardOrBar(int id)
 {
     return id == IDB_REFERENCE_BOARD_1 || id == IDB_REFERENCE_BOARD_2 || id == IDB_MARK_BAR_ACROSS ||
@@ -124,32 +145,17 @@ bool IsBoardOrBar(int id)
 
 TEST(Artwork, EveryTemplateIsA24BitBitmapOfItsSize)
 {
-    for (const ScreenTemplate& entry : ScreenTemplates) {
-        Picture picture;
-        ASSERT_TRUE(ReadBmp(BitmapPath(entry.id), picture)) << "template " << entry.id;
-        EXPECT_EQ(picture.width, entry.width) << "template " << entry.id;
-        EXPECT_EQ(picture.height, entry.height) << "template " << entry.id;
-    }
+    for (const ScreenTemplate& entry : ScreenTemplates)
+        ExpectBitmapOfSize(entry.id, entry.width, entry.height);
 }
 
 TEST(Artwork, PanelPicturesHaveTheirSizes)
 {
-    struct Case {
-        int id;
-        int width;
-        int height;
-    };
-    std::vector<Case> cases = {{IDB_SKIN, 227, 328}, {IDB_HINT_MARKER, 23, 23}};
-    for (int id = IDB_COLLAPSE_NORMAL; id <= IDB_AUTOPLAY_DISABLED; ++id) {
-        if (id != IDB_SKIN && id != IDB_FALLBACK_MARK_1 && id != IDB_HINT_MARKER && id != 165)
-            cases.push_back({id, 90, 28});
-    }
-    EXPECT_EQ(cases.size(), 2u + 24u);
-    for (const Case& c : cases) {
-        Picture picture;
-        ASSERT_TRUE(ReadBmp(BitmapPath(c.id), picture)) << "bitmap " << c.id;
-        EXPECT_EQ(picture.width, c.width) << "bitmap " << c.id;
-        EXPECT_EQ(picture.height, c.height) << "bitmap " << c.id;
+    ExpectBitmapOfSize(IDB_SKIN, 227, 328);
+    ExpectBitmapOfSize(IDB_HINT_MARKER, 23, 23);
+    for (const Face& face : Faces) {
+        for (int id : {face.normal, face.hover, face.pressed, face.disabled})
+            ExpectBitmapOfSize(id, 90, 28);
     }
 }
 
@@ -242,19 +248,8 @@ TEST(Artwork, ReferenceBoardLooksDifferOnEveryStreetBar)
 
 TEST(Artwork, ButtonFacesAreBlueLighterOnHoverDarkerPressedAndGreyDisabled)
 {
-    struct Face {
-        int normal, hover, pressed, disabled;
-    };
-    const Face faces[] = {
-        {IDB_AUTOPLAY_NORMAL, IDB_AUTOPLAY_HOVER, IDB_AUTOPLAY_PRESSED, IDB_AUTOPLAY_DISABLED},
-        {IDB_STOP_NORMAL, IDB_STOP_HOVER, IDB_STOP_PRESSED, IDB_STOP_DISABLED},
-        {IDB_PLAY_HINT_NORMAL, IDB_PLAY_HINT_HOVER, IDB_PLAY_HINT_PRESSED, IDB_PLAY_HINT_DISABLED},
-        {IDB_SHOW_HINT_NORMAL, IDB_SHOW_HINT_HOVER, IDB_SHOW_HINT_PRESSED, IDB_SHOW_HINT_DISABLED},
-        {IDB_COLLAPSE_NORMAL, IDB_COLLAPSE_HOVER, IDB_COLLAPSE_PRESSED, IDB_COLLAPSE_DISABLED},
-        {IDB_EXPAND_NORMAL, IDB_EXPAND_HOVER, IDB_EXPAND_PRESSED, IDB_EXPAND_DISABLED},
-    };
     std::set<std::string> labels;
-    for (const Face& face : faces) {
+    for (const Face& face : Faces) {
         const Picture normal = Load(face.normal);
         const Picture hover = Load(face.hover);
         const Picture pressed = Load(face.pressed);
@@ -268,7 +263,7 @@ TEST(Artwork, ButtonFacesAreBlueLighterOnHoverDarkerPressedAndGreyDisabled)
         EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b) << "face " << face.disabled;
         labels.insert(ReadFile(BitmapPath(face.normal)));
     }
-    EXPECT_EQ(labels.size(), std::size(faces)); // every button shows its own label
+    EXPECT_EQ(labels.size(), std::size(Faces)); // every button shows its own label
 }
 
 TEST(Artwork, HintMarkerIsARedGemOnWhite)
