@@ -1,0 +1,29 @@
+// CGdiObject: owns one GDI object handle and deletes it when destroyed or replaced.
+// CBitmap: a CGdiObject that holds a bitmap.
+#pragma once
+
+#include <windows.h>
+
+class CGdiObject {
+public:
+    CGdiObject() = default;
+    virtual ~CGdiObject() { DeleteObject(); }
+    CGdiObject(const CGdiObject&) = delete;
+    CGdiObject& operator=(const CGdiObject&) = delete;
+
+    // Takes ownership of `object`; false when it is null or this already holds one.
+    BOOL Attach(HGDIOBJ object);
+    // Gives up the handle without deleting it.
+    HGDIOBJ Detach();
+    // Deletes the handle held, if any.
+    BOOL DeleteObject();
+    HGDIOBJ GetSafeHandle() const { return m_hObject; }
+
+    HGDIOBJ m_hObject = nullptr;
+};
+
+class CBitmap : public CGdiObject {
+public:
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+    int GetBitmap(BITMAP* description) const;
+};

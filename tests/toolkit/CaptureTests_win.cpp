@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "framework/GdiScope_win.h"
+#include "tests/toolkit/TestWindow_win.h"
+#include "toolkit/Capture_win.h"
+#include "toolkit/PixelSearch_win.h"
+
+namespace {
+
+const COLORREF Green = RGB(0, 255, 0);
+const COLORREF Red = RGB(255, 0, 0);
+
+// Our window at screen (100, 100), 848 x 600 like the game page; the snapshot is dropped after.
+class ScreenCapture : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (g_screenSnapshot)
+            DeleteObject(g_screenSnapshot);
+        g_screenSnapshot = nullptr;
+    }
+    TestWindow window{100, 100, 848, 600};
+};
+
+TEST_F(ScreenCapture, SnapshotIsOneLargerThanTheWindowAndStartsAtItsCorner)
+{
+    RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+    const SIZE size = GetBitmapSize(g_screenSnapshot);
+    EXPECT_EQ(size.cx, 849);
+    EXPECT_EQ(size.cy, 601);
+    const POINT probes[] = {{0, 0}, {1, 0}, {0, 1}, {847, 599}, {301, 77}};
+    for (const POINT& p : probes)
+        EXPECT_EQ(BitmapPixel(g_screenSnapshot, p.x, p.y), WindowPattern(p.x, p.y)) << p.x << "," << p.y;
+
+    HBITMAP first = g_screenSnapshot;
+    RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+    BITMAP description;
+    EXPECT_EQ(GetObjectA(first, sizeof description, &description), 0) << "the old snapshot is deleted";
+    EXPECT_NE(GetObjectA(g_screenSnapshot, sizeof description, &description), 0);
+}
+
+TEST_F(ScreenCapture, CapturesIncludeTheirRightAndBottomEdges)
+{
+    struct Case {
+        HWND window;
+        RECT rect;
+        POINT windowCorner;
+    } cases[] = {
+        {GetDesktopWindow(), {110, 120, 110, 120}, {10, 20}}, // screen coordinates, 1 x 1
+        {window.Handle(), {10, 20, 10, 20}, {10, 20}},         // window coordinates
+        {window.Handle(), {33, 44, 51, 50}, {33, 44}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.left << "," << c.rect.top);
+        HBITMAP bitmap = nullptr;
+        EXPECT_TRUE(CaptureWindowRect(c.window, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom, bitmap, false));
+        ScopedGdiObject owned(bitmap);
+        const SIZE size = GetBitmapSize(bitmap);
+        EXPECT_EQ(size.cx, c.rect.right - c.rect.left + 1);
+        EXPECT_EQ(size.cy, c.rect.bottom - c.rect.top + 1);
+        EXPECT_EQ(BitmapPixel(bitmap, 0, 0), WindowPattern(c.windowCorner.x, c.windowCorner.y));
+        EXPECT_EQ(BitmapPixel(bitmap, size.cx - 1, size.cy - 1),
+                  WindowPattern(c.windowCorner.x + size.cx - 1, c.windowCorner.y + size.cy - 1));
+    }
+}
+
+TEST_F(ScreenCapture, RegionsOfOtherWindowsAreCutFromTheSnapshot)
+{
+    RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+    // Paint over the window: a crop still shows the moment of the snapshot.
+    {
+        ScopedWindowDC dc(window.Handle());
+        PatBlt(dc, 0, 0, 200, 200, BLACKNESS);
+    }
+    for (HWND handle : {window.Handle(), static_cast<HWND>(nullptr)}) {
+        HBITMAP region = nullptr;
+        CaptureRegion(handle, 5, 7, 104, 56, region, true);
+        ScopedGdiObject owned(region);
+        const SIZE size = GetBitmapSize(region);
+        EXPECT_EQ(size.cx, 100);
+        EXPECT_EQ(size.cy, 50);
+        EXPECT_EQ(BitmapPixel(region, 0, 0), WindowPattern(5, 7));
+        EXPECT_EQ(BitmapPixel(region, 99, 49), WindowPattern(104, 56));
+    }
+    window.Repaint();
+}
+
+TEST_F(ScreenCapture, FramesShowOnTheScreenButNotInTheCapture)
+{
+    HBITMAP framed = nullptr;
+    ASSERT_TRUE(CaptureWindowRect(window.Handle(), 10, 10, 29, 19, framed, true));
+    ScopedGdiObject ownedFramed(framed);
+    HBITMAP after = nullptr;
+    ASSERT_TRUE(CaptureWindowRect(window.Handle(), 10, 10, 29, 19, after, false));
+    ScopedGdiObject ownedAfter(after);
+    const POINT border[] = {{0, 0}, {19, 0}, {19, 9}, {0, 9}, {7, 0}, {0, 4}};
+    for (const POINT& p : border) {
+        EXPECT_EQ(BitmapPixel(framed, p.x, p.y), WindowPattern(10 + p.x, 10 + p.y)) << p.x << "," << p.y;
+        EXPECT_EQ(BitmapPixel(after, p.x, p.y), Green) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(BitmapPixel(after, 1, 1), WindowPattern(11, 11));
+    window.Repaint();
+}
+
+TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
+{
+    // The template is the window's own 6 x 5 block at (130, 70).
+    CxImage block;
+    block.Create(6, 5, 24, 0);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const COLORREF c = WindowPattern(130 + x, 70 + y);
+            block.SetPixelColorRef(x, 4 - y, MakeColorRef(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    ScopedGdiObject templ(block.MakeBitmap());
+
+    RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+    POINT point{7, 7};
+    ASSERT_TRUE(FindBitmapInWindow(window.Handle(), templ.Bitmap(), point, 100, 50, 199, 89, false, false));
+    EXPECT_EQ(point.x, 133);
+    EXPECT_EQ(point.y, 72);
+    point = POINT{7, 7};
+    EXPECT_FALSE(FindBitmapInWindow(window.Handle(), templ.Bitmap(), point, 140, 50, 199, 89, false, false));
+    EXPECT_EQ(point.x, 7);
+
+    // The desktop is searched live, in screen coordinates.
+    point = POINT{7, 7};
+    ASSERT_TRUE(FindBitmapInWindowFuzzy(GetDesktopWindow(), templ.Bitmap(), point, 200, 150, 299, 189, false, false,
+                                        10));
+    EXPECT_EQ(point.x, 233);
+    EXPECT_EQ(point.y, 172);
+
+    // The frames go on the live window, after the capture.
+    point = POINT{7, 7};
+    ASSERT_TRUE(FindBitmapInWindow(window.Handle(), templ.Bitmap(), point, 100, 50, 199, 89, true, true));
+    EXPECT_EQ(point.x, 133);
+    HBITMAP marked = nullptr;
+    CaptureWindowRect(window.Handle(), 100, 50, 199, 89, marked, false);
+    ScopedGdiObject ownedMarked(marked);
+    EXPECT_EQ(BitmapPixel(marked, 0, 0), Green);                // the region's corner
+    EXPECT_EQ(BitmapPixel(marked, 133 - 3 - 100, 72 - 2 - 50), Red); // the match's corner
+    EXPECT_EQ(BitmapPixel(marked, 133 - 100, 72 - 50), WindowPattern(133, 72));
+    window.Repaint();
+
+    EXPECT_EQ(CountColorPixelsInWindow(window.Handle(), WindowPattern(5, 7), 5, 7, 5, 7, 0), 1);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "framework/GdiScope_win.h"
+#include "tests/toolkit/TestWindow_win.h"
+#include "toolkit/Capture_win.h"
+#include "toolkit/PixelSearch_win.h"
+
+namespace {
+
+// How many more GDI objects this process can make: create until the platform refuses, then
+// free them all again.
+int FreeGdiHandles()
+{
+    std::vector<HRGN> regions;
+    regions.reserve(70000);
+    while (HRGN region = CreateRectRgn(0, 0, 1, 1)) {
+        regions.push_back(region);
+        if (regions.size() >= 200000)
+            break;
+    }
+    for (HRGN region : regions)
+        DeleteObject(region);
+    return static_cast<int>(regions.size());
+}
+
+// The project's leak guard: a reading pass's GDI work, many times over, must give back every
+// handle it takes.
+TEST(GdiLeakGuard, ReadingPassesGiveBackEveryHandle)
+{
+    TestWindow window(40, 40, 48, 30);
+    CxImage block;
+    block.Create(4, 3, 24, 0);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const COLORREF c = WindowPattern(20 + x, 10 + y);
+            block.SetPixelColorRef(x, 2 - y, MakeColorRef(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    ScopedGdiObject templ(block.MakeBitmap());
+
+    const int before = FreeGdiHandles();
+    ASSERT_GT(before, 1000);
+    int found = 0;
+    for (int round = 0; round < 10000; ++round) {
+        RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+        HBITMAP region = nullptr;
+        CaptureRegion(window.Handle(), 2, 3, 41, 26, region, false);
+        POINT point{0, 0};
+        found += FindBitmapInWindow(window.Handle(), templ.Bitmap(), point, 0, 0, 47, 29, false, false);
+        HBITMAP binary = region;
+        BinarizeBitmap(region, WindowPattern(5, 5), RGB(0, 0, 0), binary, 0);
+        uint32_t hash = 0;
+        BitmapPixelCrc(binary, hash);
+        HBITMAP diff = nullptr;
+        DiffBitmaps(binary, g_screenSnapshot, diff, 10, 0, 0);
+        DeleteObject(binary);
+        DeleteObject(diff);
+    }
+    DeleteObject(g_screenSnapshot);
+    g_screenSnapshot = nullptr;
+    EXPECT_EQ(found, 10000);
+    const int after = FreeGdiHandles();
+    EXPECT_EQ(after, before);
+    RecordProperty("FreeGdiHandlesBefore", before);
+    RecordProperty("FreeGdiHandlesAfter", after);
+    std::printf("free GDI handles: %d before, %d after 10000 rounds\n", before, after);
+}
+
+} // namespace

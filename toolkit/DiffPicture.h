@@ -1,0 +1,9 @@
+// The difference picture: a captured area against a reference picture.
+#pragma once
+
+#include "toolkit/ImageBuffer.h"
+
+// Replaces each channel of each pixel of `a` that has a partner (x + dx, y + dy) in `b` by 0
+// when the two differ by at most `threshold`, else by a XOR b. Rows count from the bottom of
+// both pictures; pixels of `a` without a partner stay. Always true.
+bool DiffBitmaps(CxImage& a, const CxImage& b, int threshold, int dx, int dy);

@@ -1,0 +1,27 @@
+// Template search on image buffers: where does a small picture appear in a larger one.
+//
+// Both pictures are read as 24-bit blue, green, red (indexed ones are converted first);
+// coordinates are picture coordinates, x from the left and y from the top. Positions are tried
+// row by row from the top, left to right within a row; the first that matches wins and the
+// point becomes its centre (x + width / 2, y + height / 2, integer halves). A search that finds
+// nothing, or whose template is larger than the picture, returns false and leaves the point.
+#pragma once
+
+#include "framework/PixelGeometry.h"
+#include "toolkit/ImageBuffer.h"
+
+// The largest difference per colour channel that the template and colour searches take as
+// equal. 2 at start; whoever raises it sets it back to 2 before returning.
+extern int g_colorTolerance;
+constexpr int DefaultColorTolerance = 2;
+
+// Every template pixel must agree within g_colorTolerance.
+bool FindBitmapInBitmap(const CxImage& picture, const CxImage& templ, PixelPoint& point);
+bool FindBitmap(const CxImage& picture, const CxImage& templ, PixelPoint& point);
+
+// Up to FuzzyAllowance(percentage, ...) template pixels may disagree.
+bool FindBitmapInBitmapFuzzy(const CxImage& picture, const CxImage& templ, PixelPoint& point, int percentage);
+
+// The number of wrong pixels a fuzzy search accepts: percentage / 100 of the template's
+// pixels, taken through a single-precision float and truncated (29 % of 100 pixels is 29).
+int FuzzyAllowance(int percentage, int templWidth, int templHeight);
