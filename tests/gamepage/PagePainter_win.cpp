@@ -2,23 +2,20 @@
 
 #include <string>
 
-namespace {
+#include "tests/gamepage/CanvasBitmapInfo_win.h"
 
-const char* const BarAddress = "yarvix.test/games/brelloc";
+namespace
+{
+
+const char *const BarAddress = "yarvix.test/games/brelloc";
 
 // Fills the bitmap's pixels in the canvas layout (24-bit, top-down, padded rows).
-bool ReadBitmapPixels(HBITMAP bitmap, PagePixels& pixels)
+bool ReadBitmapPixels(HBITMAP bitmap, PagePixels &pixels)
 {
     BITMAP info;
     if (GetObjectA(bitmap, sizeof(info), &info) != sizeof(info) || !pixels.Allocate(info.bmWidth, info.bmHeight))
         return false;
-    BITMAPINFO header{};
-    header.bmiHeader.biSize = sizeof(header.bmiHeader);
-    header.bmiHeader.biWidth = info.bmWidth;
-    header.bmiHeader.biHeight = -info.bmHeight;
-    header.bmiHeader.biPlanes = 1;
-    header.bmiHeader.biBitCount = 24;
-    header.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO header = CanvasBitmapInfo(info.bmWidth, info.bmHeight);
     HDC screen = GetDC(nullptr);
     int rows = GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.bytes.data(), &header, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
@@ -31,7 +28,7 @@ bool ReadBitmapPixels(HBITMAP bitmap, PagePixels& pixels)
 
 } // namespace
 
-const PagePixels* PagePainter::Picture(int id)
+const PagePixels *PagePainter::Picture(int id)
 {
     auto found = m_pictures.find(id);
     if (found == m_pictures.end()) {
@@ -46,18 +43,12 @@ const PagePixels* PagePainter::Picture(int id)
     return found->second.width > 0 ? &found->second : nullptr;
 }
 
-void PagePainter::Paint(HDC dc, int width, int height, const std::vector<PageItem>& items)
+void PagePainter::Paint(HDC dc, int width, int height, const std::vector<PageItem> &items)
 {
     if (!m_canvas.Allocate(width, height))
         return;
     PaintPageItems(items, *this, m_canvas);
-    BITMAPINFO header{};
-    header.bmiHeader.biSize = sizeof(header.bmiHeader);
-    header.bmiHeader.biWidth = width;
-    header.bmiHeader.biHeight = -height;
-    header.bmiHeader.biPlanes = 1;
-    header.bmiHeader.biBitCount = 24;
-    header.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO header = CanvasBitmapInfo(width, height);
     SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, m_canvas.bytes.data(), &header, DIB_RGB_COLORS);
 }
 
