@@ -27,7 +27,7 @@ namespace
 
 const std::string ScenarioPath = WindowsPath(GAMEPAGE_SCENARIO);
 
-const Scenario &ShippedScenario()
+const Scenario& ShippedScenario()
 {
     static Scenario scenario = [] {
         std::ifstream in(WindowsPath(GAMEPAGE_SCENARIO), std::ios::binary);
@@ -61,7 +61,7 @@ bool Near(unsigned a, unsigned b, int tolerance)
 
 // Where the template's pixels all equal the picture's, inside the rectangle (right and bottom
 // included); the first such top-left corner in row order, or (-1, -1).
-PixelPoint FindExactly(const PagePixels &picture, const PagePixels &templ, PixelRect within)
+PixelPoint FindExactly(const PagePixels& picture, const PagePixels& templ, PixelRect within)
 {
     for (int top = within.top; top + templ.height - 1 <= within.bottom; ++top) {
         for (int left = within.left; left + templ.width - 1 <= within.right; ++left) {
@@ -77,7 +77,7 @@ PixelPoint FindExactly(const PagePixels &picture, const PagePixels &templ, Pixel
     return {-1, -1};
 }
 
-int CountNear(const PagePixels &picture, PixelRect r, unsigned colour, int tolerance)
+int CountNear(const PagePixels& picture, PixelRect r, unsigned colour, int tolerance)
 {
     int count = 0;
     for (int y = r.top; y <= r.bottom; ++y) {
@@ -96,7 +96,7 @@ PixelRect Shift(PixelRect r, PixelPoint by)
 class ShownPage
 {
 public:
-    bool Show(const std::vector<std::string> &args, const Scene &scene)
+    bool Show(const std::vector<std::string>& args, const Scene& scene)
     {
         if (!m_page.Start(args))
             return false;
@@ -118,8 +118,8 @@ public:
         return false;
     }
 
-    GamePageProcess &Process() { return m_page; }
-    const PagePixels &Capture() const { return m_capture; }
+    GamePageProcess& Process() { return m_page; }
+    const PagePixels& Capture() const { return m_capture; }
     PixelPoint Anchor() const { return m_anchor; }
     PixelPoint PageOrigin() const { return m_pageOrigin; }
 
@@ -131,13 +131,13 @@ private:
     PagePixels m_capture;
 };
 
-void ExpectSceneOnScreen(ShownPage &shown, const Scene &scene)
+void ExpectSceneOnScreen(ShownPage& shown, const Scene& scene)
 {
-    const PagePixels &capture = shown.Capture();
+    const PagePixels& capture = shown.Capture();
     const PixelPoint a = shown.Anchor();
 
     // Each region's template, exactly, inside the rectangle its test searches.
-    for (const SceneRegion &region : scene.regions) {
+    for (const SceneRegion& region : scene.regions) {
         int id = RegionShownTemplate(region);
         bool side = id == IDB_CLOSE_SIDE_1 || id == IDB_CLOSE_SIDE_2;
         PixelRect within = side ? Shift(CloseSideSearchRect, a) : RegionRectAt(region.region, a.x, a.y);
@@ -159,8 +159,8 @@ void ExpectSceneOnScreen(ShownPage &shown, const Scene &scene)
     EXPECT_GE(FindExactly(capture, Artwork(PageIcon), strip).x, 0);
 
     // Numbers: cut as the glyph reader cuts them, each glyph is its run table.
-    for (const SceneNumber &number : scene.numbers) {
-        const NumberRect &place = NumberPlaceRect(number.place);
+    for (const SceneNumber& number : scene.numbers) {
+        const NumberRect& place = NumberPlaceRect(number.place);
         std::vector<GlyphRuns> glyphs = CutGlyphs(capture, Shift(place.offsets, a), place.textColour);
         std::string digits = std::to_string(number.value);
         ASSERT_EQ(glyphs.size(), digits.size()) << digits;
@@ -178,12 +178,12 @@ void ExpectSceneOnScreen(ShownPage &shown, const Scene &scene)
         std::vector<PixelRect> allowed;
         for (int street : scene.board.highlighted)
             allowed.push_back(Shift(BoardStreetCells[street].bar, origin));
-        for (const SceneRegion &region : scene.regions) {
+        for (const SceneRegion& region : scene.regions) {
             PixelRect placed = Shift(RegionTemplateRect(scene.anchor, region), shown.PageOrigin());
             allowed.push_back({placed.left, placed.top, placed.right - 1, placed.bottom - 1});
         }
         auto inAllowed = [&](int x, int y) {
-            for (const PixelRect &r : allowed) {
+            for (const PixelRect& r : allowed) {
                 if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom)
                     return true;
             }
@@ -199,7 +199,7 @@ void ExpectSceneOnScreen(ShownPage &shown, const Scene &scene)
         }
         EXPECT_EQ(strays, 0);
         for (int street : scene.board.highlighted) {
-            const PixelRect &bar = BoardStreetCells[street].bar;
+            const PixelRect& bar = BoardStreetCells[street].bar;
             int agreeing = 0;
             for (int y = bar.top; y <= bar.bottom; ++y) {
                 for (int x = bar.left; x <= bar.right; ++x)
@@ -216,7 +216,7 @@ void ExpectSceneOnScreen(ShownPage &shown, const Scene &scene)
                          probe.y + CellProbeHalfSize};
         return CountNear(capture, square, CellWhite, 0) >= WhiteCellMinCount;
     };
-    for (const ScenePanelRow &row : scene.panelRows) {
+    for (const ScenePanelRow& row : scene.panelRows) {
         for (int street = 0; street < BoardStreetCount; ++street) {
             bool owned = false;
             for (int s : row.owned)
@@ -227,7 +227,7 @@ void ExpectSceneOnScreen(ShownPage &shown, const Scene &scene)
         }
     }
     for (int side = TradeLeft; side <= TradeRight; ++side) {
-        for (const TradeCard &card : scene.trade[side].cards) {
+        for (const TradeCard& card : scene.trade[side].cards) {
             PixelPoint probe{a.x + TradeProbeOffsets[card.street].x + (side == TradeRight ? TradeColumnStep : 0),
                              a.y + TradeProbeOffsets[card.street].y};
             EXPECT_EQ(whiteAt(probe), !card.marked) << "card " << card.street;
@@ -239,11 +239,11 @@ void ExpectSceneOnScreen(ShownPage &shown, const Scene &scene)
 
 TEST(GamePageOnScreen, ShowsEachScenesElementsWhereTheReaderLooks)
 {
-    const char *const scenes[] = {"players-three", "turn",   "auction-raised", "trade-marked", "trade-answer",
+    const char* const scenes[] = {"players-three", "turn",   "auction-raised", "trade-marked", "trade-answer",
                                   "jail",          "select", "select-empty",   "game-over",    "game-over-dark"};
-    for (const char *name : scenes) {
+    for (const char* name : scenes) {
         SCOPED_TRACE(name);
-        const Scene *scene = ShippedScenario().Find(name);
+        const Scene* scene = ShippedScenario().Find(name);
         ASSERT_NE(scene, nullptr);
         ShownPage shown;
         ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", name, "--pos", "30,30"}, *scene))
@@ -253,7 +253,7 @@ TEST(GamePageOnScreen, ShowsEachScenesElementsWhereTheReaderLooks)
 }
 
 // A click's page point on the screen of a started page.
-POINT ScreenPoint(ShownPage &shown, PixelPoint page)
+POINT ScreenPoint(ShownPage& shown, PixelPoint page)
 {
     RECT frame = shown.Process().FrameRect();
     return POINT{frame.left + shown.PageOrigin().x + page.x, frame.top + shown.PageOrigin().y + page.y};
@@ -267,38 +267,38 @@ PixelPoint Centre(PixelRect r)
 TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
 {
     struct Case {
-        const char *scene;
-        PixelPoint (*point)(const Scene &); // page point
-        const char *on;
-        const char *next; // nullptr: an unknown click
+        const char* scene;
+        PixelPoint (*point)(const Scene&); // page point
+        const char* on;
+        const char* next; // nullptr: an unknown click
     };
     const Case cases[] = {
-        {"players-two", [](const Scene &s) { return Centre(RegionPageRect(s.anchor, RegionPlay)); }, "region 21",
+        {"players-two", [](const Scene& s) { return Centre(RegionPageRect(s.anchor, RegionPlay)); }, "region 21",
          "turn"},
-        {"trade", [](const Scene &s) { return Centre(TradeCardRect(s.anchor, TradeRight, 5)); }, "street 5",
+        {"trade", [](const Scene& s) { return Centre(TradeCardRect(s.anchor, TradeRight, 5)); }, "street 5",
          "trade-marked"},
         {"select",
-         [](const Scene &s) {
+         [](const Scene& s) {
              PixelRect bar = BoardStreetPlace(1);
              return PixelPoint{s.anchor.x + BoardCaptureRect.left + bar.left + 10,
                                s.anchor.y + BoardCaptureRect.top + bar.top + 3};
          },
          "boardmark 1", "select-chosen"},
         {"trade-partner",
-         [](const Scene &s) {
+         [](const Scene& s) {
              return PixelPoint{s.anchor.x + PlayerClickOffsets[0].x + 2, s.anchor.y + PlayerClickOffsets[0].y - 3};
          },
          "player 2", "trade"},
-        {"turn", [](const Scene &s) { return Centre(RegionPageRect(s.anchor, RegionNewGame)); }, "region 43", nullptr},
+        {"turn", [](const Scene& s) { return Centre(RegionPageRect(s.anchor, RegionNewGame)); }, "region 43", nullptr},
         {"turn",
-         [](const Scene &) {
+         [](const Scene&) {
              return PixelPoint{840, 590};
          },
          "nothing", nullptr},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        const Scene &scene = *ShippedScenario().Find(c.scene);
+        const Scene& scene = *ShippedScenario().Find(c.scene);
         ShownPage shown;
         ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", c.scene, "--pos", "40,25"}, scene))
             << shown.Process().Error();
@@ -319,7 +319,7 @@ TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
         } else {
             EXPECT_TRUE(shown.Process().WaitForLogLine(std::string("unknown click on ") + c.on + " in scene " + c.scene,
                                                        before));
-            for (const std::string &line : shown.Process().LogLines())
+            for (const std::string& line : shown.Process().LogLines())
                 EXPECT_NE(line.rfind("scene " + std::string(c.scene) + " ->", 0), 0u) << line;
         }
     }
@@ -328,7 +328,7 @@ TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
 TEST(GamePageInput, CtrlZeroIsLogged)
 {
     ShownPage shown;
-    const Scene &scene = *ShippedScenario().Find("start");
+    const Scene& scene = *ShippedScenario().Find("start");
     ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath}, scene)) << shown.Process().Error();
     size_t before = shown.Process().LogLines().size();
     SendCtrlZero();
@@ -338,7 +338,7 @@ TEST(GamePageInput, CtrlZeroIsLogged)
 TEST(GamePageInput, ResizeFromOutsideResizesThePage)
 {
     ShownPage shown;
-    const Scene &scene = *ShippedScenario().Find("start");
+    const Scene& scene = *ShippedScenario().Find("start");
     ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath}, scene)) << shown.Process().Error();
     HWND frame = shown.Process().Frame();
     HWND page = shown.Process().FindChild("Chrome_RenderWidgetHostHWND");
@@ -354,7 +354,7 @@ TEST(GamePageInput, ResizeFromOutsideResizesThePage)
 TEST(GamePageInput, TimedChangeMovesOn)
 {
     ShownPage shown;
-    const Scene &scene = *ShippedScenario().Find("jail-roll");
+    const Scene& scene = *ShippedScenario().Find("jail-roll");
     ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", "jail-roll"}, scene)) << shown.Process().Error();
     EXPECT_TRUE(shown.Process().WaitForLogLine("scene jail-roll -> turn-three by timer after 1000 ms"));
 }
@@ -362,10 +362,10 @@ TEST(GamePageInput, TimedChangeMovesOn)
 TEST(GamePageWindows, EveryKindHasItsClassesAndTheAskedPageSize)
 {
     struct Case {
-        const char *kind;
-        const char *frameClass;
-        const char *pageClass;
-        const char *size;
+        const char* kind;
+        const char* frameClass;
+        const char* pageClass;
+        const char* size;
         int width;
         int height;
     };
@@ -378,7 +378,7 @@ TEST(GamePageWindows, EveryKindHasItsClassesAndTheAskedPageSize)
         {"edge", "ApplicationFrameWindow", "Windows.UI.Core.CoreWindow", "860x640", 860, 640},
         {"none", "GamePageFrame", "GamePageView", "848x600", 848, 600},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.size);
         GamePageProcess page;
         ASSERT_TRUE(page.Start({"--kind", c.kind, "--page-size", c.size})) << page.Error();
@@ -410,7 +410,7 @@ TEST(GamePageWindows, BadScenarioEndsWithAClearMessageAndExitCode)
     struct Case {
         std::vector<std::string> args;
         int exitCode;
-        const char *message;
+        const char* message;
     };
     const Case cases[] = {
         {{"--scenario", path}, 3, "gamepage-bad-scenario.txt:3: no scene \"nowhere\""},
@@ -418,13 +418,13 @@ TEST(GamePageWindows, BadScenarioEndsWithAClearMessageAndExitCode)
         {{"--scenario", ScenarioPath, "--scene", "nowhere"}, 2, "no scene \"nowhere\" in the scenario"},
         {{"--kind", "opera"}, 2, ""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         GamePageProcess page;
         EXPECT_EQ(page.RunToExit(c.args), c.exitCode) << c.args[1];
         if (!*c.message)
             continue;
         bool found = false;
-        for (const std::string &line : page.LogLines())
+        for (const std::string& line : page.LogLines())
             found = found || (line.rfind("error ", 0) == 0 && line.find(c.message) != std::string::npos);
         EXPECT_TRUE(found) << c.message;
     }

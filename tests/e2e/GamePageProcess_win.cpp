@@ -18,7 +18,7 @@ struct FrameSearch {
 
 BOOL CALLBACK FindFrameOfProcess(HWND window, LPARAM data)
 {
-    FrameSearch *search = reinterpret_cast<FrameSearch *>(data);
+    FrameSearch* search = reinterpret_cast<FrameSearch*>(data);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     if (owner == search->processId && IsWindowVisible(window) && GetParent(window) == nullptr) {
@@ -29,13 +29,13 @@ BOOL CALLBACK FindFrameOfProcess(HWND window, LPARAM data)
 }
 
 struct ChildSearch {
-    const char *className;
+    const char* className;
     HWND found;
 };
 
 BOOL CALLBACK FindChildOfClass(HWND window, LPARAM data)
 {
-    ChildSearch *search = reinterpret_cast<ChildSearch *>(data);
+    ChildSearch* search = reinterpret_cast<ChildSearch*>(data);
     char name[256] = {};
     GetClassNameA(window, name, sizeof(name));
     if (std::string(name) == search->className) {
@@ -45,7 +45,7 @@ BOOL CALLBACK FindChildOfClass(HWND window, LPARAM data)
     return TRUE;
 }
 
-std::string Quoted(const std::string &arg)
+std::string Quoted(const std::string& arg)
 {
     return "\"" + arg + "\"";
 }
@@ -69,10 +69,10 @@ void SendKey(WORD key, bool up)
 
 } // namespace
 
-std::string WindowsPath(const std::string &hostPath)
+std::string WindowsPath(const std::string& hostPath)
 {
     std::string path = hostPath;
-    for (char &c : path) {
+    for (char& c : path) {
         if (c == '/')
             c = '\\';
     }
@@ -92,7 +92,7 @@ GamePageProcess::~GamePageProcess()
     DeleteFileA(m_logPath.c_str());
 }
 
-bool GamePageProcess::Launch(const std::vector<std::string> &args)
+bool GamePageProcess::Launch(const std::vector<std::string>& args)
 {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
@@ -101,7 +101,7 @@ bool GamePageProcess::Launch(const std::vector<std::string> &args)
                 std::to_string(++started) + ".log";
     DeleteFileA(m_logPath.c_str());
     std::string command = Quoted(WindowsPath(GAMEPAGE_EXE)) + " --log " + Quoted(m_logPath);
-    for (const std::string &arg : args)
+    for (const std::string& arg : args)
         command += " " + Quoted(arg);
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
@@ -114,7 +114,7 @@ bool GamePageProcess::Launch(const std::vector<std::string> &args)
     return true;
 }
 
-bool GamePageProcess::Start(const std::vector<std::string> &args)
+bool GamePageProcess::Start(const std::vector<std::string>& args)
 {
     if (!Launch(args))
         return false;
@@ -134,7 +134,7 @@ bool GamePageProcess::Start(const std::vector<std::string> &args)
     return m_frame != nullptr;
 }
 
-int GamePageProcess::RunToExit(const std::vector<std::string> &args)
+int GamePageProcess::RunToExit(const std::vector<std::string>& args)
 {
     if (!Launch(args))
         return -1;
@@ -145,7 +145,7 @@ int GamePageProcess::RunToExit(const std::vector<std::string> &args)
     return static_cast<int>(code);
 }
 
-HWND GamePageProcess::FindChild(const char *className) const
+HWND GamePageProcess::FindChild(const char* className) const
 {
     ChildSearch search{className, nullptr};
     EnumChildWindows(m_frame, FindChildOfClass, reinterpret_cast<LPARAM>(&search));
@@ -162,7 +162,7 @@ std::vector<std::string> GamePageProcess::LogLines() const
     return lines;
 }
 
-bool GamePageProcess::WaitForLogLine(const std::string &text, size_t after) const
+bool GamePageProcess::WaitForLogLine(const std::string& text, size_t after) const
 {
     for (DWORD waited = 0; waited < PatienceMs; waited += PollMs) {
         std::vector<std::string> lines = LogLines();
@@ -187,7 +187,7 @@ RECT GamePageProcess::ChildRect(HWND child) const
     return rect;
 }
 
-bool CaptureScreenRect(const RECT &rect, PagePixels &pixels)
+bool CaptureScreenRect(const RECT& rect, PagePixels& pixels)
 {
     int width = rect.right - rect.left;
     int height = rect.bottom - rect.top;

@@ -9,7 +9,7 @@
 namespace
 {
 
-uint32_t Read32(const std::vector<uint8_t> &b, size_t at)
+uint32_t Read32(const std::vector<uint8_t>& b, size_t at)
 {
     return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
            static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
@@ -17,7 +17,7 @@ uint32_t Read32(const std::vector<uint8_t> &b, size_t at)
 
 } // namespace
 
-bool ReadBmpFile(const std::string &path, PagePixels &pixels)
+bool ReadBmpFile(const std::string& path, PagePixels& pixels)
 {
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -38,7 +38,7 @@ bool ReadBmpFile(const std::string &path, PagePixels &pixels)
         return false;
     for (int y = 0; y < rows; ++y) {
         int stored = bottomUp ? rows - 1 - y : y;
-        const uint8_t *from = file.data() + offset + static_cast<size_t>(stored) * pixels.stride;
+        const uint8_t* from = file.data() + offset + static_cast<size_t>(stored) * pixels.stride;
         std::copy(from, from + 3 * width, pixels.bytes.begin() + static_cast<size_t>(y) * pixels.stride);
     }
     return true;

@@ -7,4 +7,4 @@
 
 #include "tests/gamepage/PageCanvas.h"
 
-bool ReadBmpFile(const std::string &path, PagePixels &pixels);
+bool ReadBmpFile(const std::string& path, PagePixels& pixels);

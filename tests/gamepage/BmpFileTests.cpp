@@ -11,7 +11,7 @@
 namespace
 {
 
-void Put32(std::vector<unsigned char> &b, size_t at, unsigned value)
+void Put32(std::vector<unsigned char>& b, size_t at, unsigned value)
 {
     for (int i = 0; i < 4; ++i)
         b[at + i] = static_cast<unsigned char>(value >> (8 * i));
@@ -34,17 +34,17 @@ std::vector<unsigned char> SmallBmp(int heightSign, int bits)
     b[28] = static_cast<unsigned char>(bits);
     const unsigned char top[9] = {0, 0, 255, 0, 255, 0, 255, 0, 0};
     const unsigned char bottom[9] = {255, 255, 255, 0, 0, 0, 128, 128, 128};
-    const unsigned char *first = heightSign > 0 ? bottom : top;
-    const unsigned char *second = heightSign > 0 ? top : bottom;
+    const unsigned char* first = heightSign > 0 ? bottom : top;
+    const unsigned char* second = heightSign > 0 ? top : bottom;
     std::copy(first, first + 9, b.begin() + 54);
     std::copy(second, second + 9, b.begin() + 66);
     return b;
 }
 
-std::string WriteTemp(const std::vector<unsigned char> &bytes)
+std::string WriteTemp(const std::vector<unsigned char>& bytes)
 {
     std::string path = testing::TempDir() + "gamepage-bmp-test.bmp";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return path;
 }
 
@@ -71,7 +71,7 @@ TEST(BmpFile, RefusesOtherFiles)
     truncated.resize(70);
     std::vector<unsigned char> notBmp = SmallBmp(1, 24);
     notBmp[0] = 'X';
-    for (const auto &bytes : {SmallBmp(1, 32), truncated, notBmp}) {
+    for (const auto& bytes : {SmallBmp(1, 32), truncated, notBmp}) {
         PagePixels pixels;
         std::string path = WriteTemp(bytes);
         EXPECT_FALSE(ReadBmpFile(path, pixels));
@@ -83,7 +83,7 @@ TEST(BmpFile, RefusesOtherFiles)
 
 TEST(BmpFile, ReadsEveryArtworkTemplateAtItsSize)
 {
-    for (const ScreenTemplate &t : ScreenTemplates) {
+    for (const ScreenTemplate& t : ScreenTemplates) {
         PagePixels pixels;
         ASSERT_TRUE(ReadBmpFile(std::string(GAMEPAGE_ARTWORK_DIR) + "/" + std::to_string(t.id) + ".bmp", pixels))
             << t.id;

@@ -8,20 +8,20 @@
 namespace
 {
 
-bool Inside(const PixelRect &rect, PixelPoint p, bool edgesIncluded)
+bool Inside(const PixelRect& rect, PixelPoint p, bool edgesIncluded)
 {
     int extra = edgesIncluded ? 1 : 0;
     return p.x >= rect.left && p.y >= rect.top && p.x < rect.right + extra && p.y < rect.bottom + extra;
 }
 
-bool InRegion(const Scene &scene, int region, PixelPoint page)
+bool InRegion(const Scene& scene, int region, PixelPoint page)
 {
     return RegionLayouts[region].laidOut && Inside(RegionPageRect(scene.anchor, region), page, true);
 }
 
 } // namespace
 
-std::vector<ClickTarget> ClickTargetsAt(const Scene &scene, PixelPoint page)
+std::vector<ClickTarget> ClickTargetsAt(const Scene& scene, PixelPoint page)
 {
     std::vector<ClickTarget> targets;
     for (int region = 0; region < RegionCount; ++region) {
@@ -37,7 +37,7 @@ std::vector<ClickTarget> ClickTargetsAt(const Scene &scene, PixelPoint page)
         }
     }
     for (int side = TradeLeft; side <= TradeRight; ++side) {
-        for (const TradeCard &card : scene.trade[side].cards) {
+        for (const TradeCard& card : scene.trade[side].cards) {
             if (Inside(TradeCardRect(scene.anchor, side, card.street), page, false))
                 targets.push_back({ClickTargetKind::Street, card.street});
         }

@@ -13,4 +13,4 @@ inline constexpr int PlayerPointReach = 4;
 
 // Everything under the page point, most specific first: the scene's shown regions (by index),
 // board marks, street cards, player points, then the rectangles of regions the scene does not show.
-std::vector<ClickTarget> ClickTargetsAt(const Scene &scene, PixelPoint page);
+std::vector<ClickTarget> ClickTargetsAt(const Scene& scene, PixelPoint page);

@@ -11,12 +11,12 @@
 namespace
 {
 
-PixelPoint Centre(const PixelRect &inclusive)
+PixelPoint Centre(const PixelRect& inclusive)
 {
     return {(inclusive.left + inclusive.right) / 2, (inclusive.top + inclusive.bottom) / 2};
 }
 
-std::string First(const Scene &scene, PixelPoint page)
+std::string First(const Scene& scene, PixelPoint page)
 {
     std::vector<ClickTarget> targets = ClickTargetsAt(scene, page);
     return targets.empty() ? "nothing" : DescribeClickTarget(targets.front());
@@ -32,7 +32,7 @@ TEST(ClickTargets, NamesWhatTheClickFallsOn)
                                                "board 204 dim 5\n"
                                                "trade left 3 4*\n");
     ASSERT_TRUE(parsed.ok) << parsed.message;
-    const Scene &scene = parsed.scenario.scenes[0];
+    const Scene& scene = parsed.scenario.scenes[0];
     PixelPoint a = scene.anchor;
     PixelRect bar = BoardStreetCells[5].bar;
     PixelPoint board{a.x + BoardCaptureRect.left, a.y + BoardCaptureRect.top};
@@ -40,7 +40,7 @@ TEST(ClickTargets, NamesWhatTheClickFallsOn)
     PixelRect rect21 = RegionPageRect(a, 21);
     struct Case {
         PixelPoint page;
-        const char *first;
+        const char* first;
     };
     const Case cases[] = {
         {Centre(RegionPageRect(a, 21)), "region 21"},
@@ -62,7 +62,7 @@ TEST(ClickTargets, NamesWhatTheClickFallsOn)
         {Centre(RegionPageRect(a, 43)), "region 43"},
         {{2, 2}, "nothing"},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(First(scene, c.page), c.first) << c.page.x << "," << c.page.y;
 }
 
@@ -71,10 +71,10 @@ TEST(ClickTargets, ShownRegionsComeBeforeHiddenOnesOnTheSamePlace)
     // Region 18 has the rectangle of 23 less one column; 23 shown wins even though 18's index is lower.
     ScenarioParseResult parsed = ParseScenario("scene s\nregion 23\n");
     ASSERT_TRUE(parsed.ok);
-    const Scene &scene = parsed.scenario.scenes[0];
+    const Scene& scene = parsed.scenario.scenes[0];
     std::vector<ClickTarget> targets = ClickTargetsAt(scene, Centre(RegionPageRect(scene.anchor, 23)));
     std::vector<std::string> names;
-    for (const ClickTarget &target : targets)
+    for (const ClickTarget& target : targets)
         names.push_back(DescribeClickTarget(target));
     // Also under the centre: the rectangles of 18, 25 and 41, none of them shown.
     EXPECT_EQ(names, (std::vector<std::string>{"region 23", "region 18", "region 25", "region 41"}));

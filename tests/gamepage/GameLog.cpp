@@ -6,7 +6,7 @@ GameLog::~GameLog()
         std::fclose(m_file);
 }
 
-bool GameLog::Open(const std::string &path)
+bool GameLog::Open(const std::string& path)
 {
     if (m_file)
         std::fclose(m_file);
@@ -14,7 +14,7 @@ bool GameLog::Open(const std::string &path)
     return m_file != nullptr;
 }
 
-void GameLog::Line(const std::string &text)
+void GameLog::Line(const std::string& text)
 {
     std::fprintf(stdout, "%s\n", text.c_str());
     std::fflush(stdout);

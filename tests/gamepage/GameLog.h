@@ -9,14 +9,14 @@ class GameLog
 {
 public:
     GameLog() = default;
-    GameLog(const GameLog &) = delete;
-    GameLog &operator=(const GameLog &) = delete;
+    GameLog(const GameLog&) = delete;
+    GameLog& operator=(const GameLog&) = delete;
     ~GameLog();
 
     // Starts a new file; false when it cannot be written.
-    bool Open(const std::string &path);
-    void Line(const std::string &text);
+    bool Open(const std::string& path);
+    void Line(const std::string& text);
 
 private:
-    std::FILE *m_file = nullptr;
+    std::FILE* m_file = nullptr;
 };

@@ -15,7 +15,7 @@ constexpr BrowserKind BrowserKinds[] = {
 };
 
 // "<a>x<b>" or "<a>,<b>" with two numbers within [lowest, highest].
-bool ParsePair(const std::string &text, char separator, int lowest, int highest, int &a, int &b)
+bool ParsePair(const std::string& text, char separator, int lowest, int highest, int& a, int& b)
 {
     int first = 0;
     int second = 0;
@@ -32,31 +32,31 @@ bool ParsePair(const std::string &text, char separator, int lowest, int highest,
 
 } // namespace
 
-const char *const GamePageUsage =
+const char* const GamePageUsage =
     "usage: GamePage [--scenario FILE] [--scene NAME] [--kind chrome|firefox|ie|edge|none]\n"
     "                [--page-size WxH] [--pos X,Y] [--log FILE]";
 
-const BrowserKind *FindBrowserKind(const std::string &name)
+const BrowserKind* FindBrowserKind(const std::string& name)
 {
-    for (const BrowserKind &kind : BrowserKinds) {
+    for (const BrowserKind& kind : BrowserKinds) {
         if (name == kind.name)
             return &kind;
     }
     return nullptr;
 }
 
-GamePageOptionsResult ParseGamePageOptions(const std::vector<std::string> &args)
+GamePageOptionsResult ParseGamePageOptions(const std::vector<std::string>& args)
 {
     GamePageOptionsResult result;
-    GamePageOptions &options = result.options;
+    GamePageOptions& options = result.options;
     options.kind = FindBrowserKind("chrome");
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string &name = args[i];
+        const std::string& name = args[i];
         if (i + 1 >= args.size()) {
             result.message = "option \"" + name + "\" needs a value";
             return result;
         }
-        const std::string &value = args[++i];
+        const std::string& value = args[++i];
         bool good = true;
         if (name == "--scenario")
             options.scenarioPath = value;

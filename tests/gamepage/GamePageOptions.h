@@ -7,19 +7,19 @@
 // One browser kind: the class of the top-level window, the page child's class and, for the
 // frame-hosted kind, the class and title of the child that holds the page.
 struct BrowserKind {
-    const char *name;
-    const char *frameClass;
-    const char *hostClass; // nullptr: the page sits directly in the frame
-    const char *hostTitle;
-    const char *pageClass;
+    const char* name;
+    const char* frameClass;
+    const char* hostClass; // nullptr: the page sits directly in the frame
+    const char* hostTitle;
+    const char* pageClass;
 };
 
-const BrowserKind *FindBrowserKind(const std::string &name);
+const BrowserKind* FindBrowserKind(const std::string& name);
 
 struct GamePageOptions {
     std::string scenarioPath; // empty: a blank scene
     std::string startScene;   // empty: the scenario's first scene
-    const BrowserKind *kind = nullptr;
+    const BrowserKind* kind = nullptr;
     int pageWidth = 848;
     int pageHeight = 600;
     int windowX = 20;
@@ -34,6 +34,6 @@ struct GamePageOptionsResult {
 };
 
 // Arguments without the program name.
-GamePageOptionsResult ParseGamePageOptions(const std::vector<std::string> &args);
+GamePageOptionsResult ParseGamePageOptions(const std::vector<std::string>& args);
 
-extern const char *const GamePageUsage;
+extern const char* const GamePageUsage;

@@ -25,7 +25,7 @@ TEST(GamePageOptions, ReadsEachOption)
         ParseGamePageOptions({"--scenario", "game.txt", "--scene", "auction", "--kind", "edge", "--page-size",
                               "900x550", "--pos", "-10,35", "--log", "out.log"});
     ASSERT_TRUE(result.ok) << result.message;
-    const GamePageOptions &o = result.options;
+    const GamePageOptions& o = result.options;
     EXPECT_EQ(o.scenarioPath, "game.txt");
     EXPECT_EQ(o.startScene, "auction");
     EXPECT_STREQ(o.kind->frameClass, "ApplicationFrameWindow");
@@ -41,16 +41,16 @@ TEST(GamePageOptions, ReadsEachOption)
 TEST(GamePageOptions, EveryKindHasItsBrowserClasses)
 {
     struct Case {
-        const char *kind;
-        const char *frameClass;
+        const char* kind;
+        const char* frameClass;
     };
     const Case cases[] = {{"chrome", "Chrome_WidgetWin_1"},
                           {"firefox", "MozillaWindowClass"},
                           {"ie", "IEFrame"},
                           {"edge", "ApplicationFrameWindow"},
                           {"none", "GamePageFrame"}};
-    for (const Case &c : cases) {
-        const BrowserKind *kind = FindBrowserKind(c.kind);
+    for (const Case& c : cases) {
+        const BrowserKind* kind = FindBrowserKind(c.kind);
         ASSERT_NE(kind, nullptr) << c.kind;
         EXPECT_STREQ(kind->frameClass, c.frameClass);
         EXPECT_STRNE(kind->pageClass, kind->frameClass);
@@ -61,7 +61,7 @@ TEST(GamePageOptions, RefusesBadArgumentsWithAReason)
 {
     struct Case {
         std::vector<std::string> args;
-        const char *message;
+        const char* message;
     };
     const Case cases[] = {
         {{"--kind", "opera"}, "bad value \"opera\" for --kind"},
@@ -73,7 +73,7 @@ TEST(GamePageOptions, RefusesBadArgumentsWithAReason)
         {{"--scenario"}, "needs a value"},
         {{"--fast", "1"}, "unknown option \"--fast\""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         GamePageOptionsResult result = ParseGamePageOptions(c.args);
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;

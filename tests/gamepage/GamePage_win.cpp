@@ -27,8 +27,8 @@ constexpr int ExitBadArguments = 2;
 constexpr int ExitBadScenario = 3;
 constexpr int ExitNoWindow = 4;
 
-const char *const BarClass = "GamePageBar";
-const char *const FrameTitle = "Brelloc - Yarvix";
+const char* const BarClass = "GamePageBar";
+const char* const FrameTitle = "Brelloc - Yarvix";
 
 std::string FormatPoint(POINT p)
 {
@@ -38,10 +38,10 @@ std::string FormatPoint(POINT p)
 class GamePage
 {
 public:
-    GamePage(const GamePageOptions &options, Scenario scenario) : m_options(options), m_scenario(std::move(scenario)) {}
+    GamePage(const GamePageOptions& options, Scenario scenario) : m_options(options), m_scenario(std::move(scenario)) {}
 
     bool Create(HINSTANCE instance);
-    void Start(const std::string &sceneName, GameLog &log);
+    void Start(const std::string& sceneName, GameLog& log);
 
     LRESULT FrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -52,14 +52,14 @@ private:
     void LayOutChildren(HWND parent, int width, int height);
     void LogSize();
     bool IsCtrlZero(WPARAM key) const { return key == '0' && (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
-    void MouseEvent(const char *what, const char *button, LPARAM lParam, bool released);
-    void ShowScene(const Scene &scene, const std::string &cause);
+    void MouseEvent(const char* what, const char* button, LPARAM lParam, bool released);
+    void ShowScene(const Scene& scene, const std::string& cause);
     std::string ButtonName(UINT message) const;
 
     GamePageOptions m_options;
     Scenario m_scenario;
-    GameLog *m_log = nullptr;
-    const Scene *m_scene = nullptr;
+    GameLog* m_log = nullptr;
+    const Scene* m_scene = nullptr;
     std::unique_ptr<PagePainter> m_painter;
     HWND m_frame = nullptr;
     HWND m_host = nullptr;
@@ -69,7 +69,7 @@ private:
     SIZE m_lastPageSize{0, 0};
 };
 
-GamePage *g_gamePage = nullptr;
+GamePage* g_gamePage = nullptr;
 
 LRESULT CALLBACK FrameProc(HWND w, UINT m, WPARAM wp, LPARAM lp)
 {
@@ -88,7 +88,7 @@ LRESULT CALLBACK BarProc(HWND w, UINT m, WPARAM wp, LPARAM lp)
     return g_gamePage->BarMessage(w, m, wp, lp);
 }
 
-bool RegisterClassNamed(HINSTANCE instance, const char *name, WNDPROC proc, HBRUSH background)
+bool RegisterClassNamed(HINSTANCE instance, const char* name, WNDPROC proc, HBRUSH background)
 {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
@@ -102,7 +102,7 @@ bool RegisterClassNamed(HINSTANCE instance, const char *name, WNDPROC proc, HBRU
 
 bool GamePage::Create(HINSTANCE instance)
 {
-    const BrowserKind &kind = *m_options.kind;
+    const BrowserKind& kind = *m_options.kind;
     if (!RegisterClassNamed(instance, kind.frameClass, FrameProc, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)) ||
         !RegisterClassNamed(instance, kind.pageClass, PageProc, nullptr) ||
         !RegisterClassNamed(instance, BarClass, BarProc, nullptr))
@@ -143,10 +143,10 @@ bool GamePage::Create(HINSTANCE instance)
     return true;
 }
 
-void GamePage::Start(const std::string &sceneName, GameLog &log)
+void GamePage::Start(const std::string& sceneName, GameLog& log)
 {
     m_log = &log;
-    const Scene *scene = m_scenario.Find(sceneName);
+    const Scene* scene = m_scenario.Find(sceneName);
     ShowWindow(m_frame, SW_SHOW);
     UpdateWindow(m_frame);
     SetForegroundWindow(m_frame);
@@ -186,7 +186,7 @@ void GamePage::LogSize()
                 std::to_string(pageSize.cx) + "x" + std::to_string(pageSize.cy));
 }
 
-void GamePage::ShowScene(const Scene &scene, const std::string &cause)
+void GamePage::ShowScene(const Scene& scene, const std::string& cause)
 {
     KillTimer(m_page, TimedChangeTimer);
     std::string from = m_scene ? m_scene->name : "-";
@@ -211,7 +211,7 @@ std::string GamePage::ButtonName(UINT message) const
     }
 }
 
-void GamePage::MouseEvent(const char *what, const char *button, LPARAM lParam, bool released)
+void GamePage::MouseEvent(const char* what, const char* button, LPARAM lParam, bool released)
 {
     POINT page{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     POINT screen = page;
@@ -221,9 +221,9 @@ void GamePage::MouseEvent(const char *what, const char *button, LPARAM lParam, b
     POINT window{screen.x - frame.left, screen.y - frame.top};
 
     std::vector<ClickTarget> targets = ClickTargetsAt(*m_scene, PixelPoint{page.x, page.y});
-    const ClickTarget *chosen = targets.empty() ? nullptr : &targets.front();
-    const std::string *next = nullptr;
-    for (const ClickTarget &target : targets) {
+    const ClickTarget* chosen = targets.empty() ? nullptr : &targets.front();
+    const std::string* next = nullptr;
+    for (const ClickTarget& target : targets) {
         if ((next = m_scene->TransitionFor(target)) != nullptr) {
             chosen = &target;
             break;
@@ -335,7 +335,7 @@ LRESULT GamePage::BarMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-bool ReadWholeFile(const std::string &path, std::string &text)
+bool ReadWholeFile(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -357,7 +357,7 @@ Scenario BlankScenario()
     return scenario;
 }
 
-int Fail(GameLog &log, int code, const std::string &message)
+int Fail(GameLog& log, int code, const std::string& message)
 {
     std::fprintf(stderr, "GamePage: %s\n", message.c_str());
     std::fflush(stderr);
@@ -367,7 +367,7 @@ int Fail(GameLog &log, int code, const std::string &message)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     GameLog log;
     GamePageOptionsResult parsed = ParseGamePageOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -375,7 +375,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "GamePage: %s\n%s\n", parsed.message.c_str(), GamePageUsage);
         return ExitBadArguments;
     }
-    const GamePageOptions &options = parsed.options;
+    const GamePageOptions& options = parsed.options;
     if (!log.Open(options.logPath))
         return Fail(log, ExitBadArguments, "cannot write the log file \"" + options.logPath + "\"");
 

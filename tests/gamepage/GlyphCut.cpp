@@ -1,6 +1,6 @@
 #include "tests/gamepage/GlyphCut.h"
 
-std::vector<GlyphRuns> CutGlyphs(const PagePixels &picture, const PixelRect &rect, unsigned text)
+std::vector<GlyphRuns> CutGlyphs(const PagePixels& picture, const PixelRect& rect, unsigned text)
 {
     const int width = rect.right - rect.left + 1;
     const int height = rect.bottom - rect.top + 1;

@@ -14,4 +14,4 @@
 using GlyphRuns = std::vector<std::vector<int>>;
 
 // rect: right and bottom included; text: the exact text colour (0x00BBGGRR).
-std::vector<GlyphRuns> CutGlyphs(const PagePixels &picture, const PixelRect &rect, unsigned text);
+std::vector<GlyphRuns> CutGlyphs(const PagePixels& picture, const PixelRect& rect, unsigned text);

@@ -26,8 +26,8 @@ class PictureSource
 {
 public:
     virtual ~PictureSource() = default;
-    virtual const PagePixels *Picture(int id) = 0;
+    virtual const PagePixels* Picture(int id) = 0;
 };
 
 // Paints the items in order, clipped to the canvas. A missing picture paints nothing.
-void PaintPageItems(const std::vector<PageItem> &items, PictureSource &pictures, PagePixels &canvas);
+void PaintPageItems(const std::vector<PageItem>& items, PictureSource& pictures, PagePixels& canvas);

@@ -7,10 +7,10 @@
 namespace
 {
 
-const char *const BarAddress = "yarvix.test/games/brelloc";
+const char* const BarAddress = "yarvix.test/games/brelloc";
 
 // Fills the bitmap's pixels in the canvas layout (24-bit, top-down, padded rows).
-bool ReadBitmapPixels(HBITMAP bitmap, PagePixels &pixels)
+bool ReadBitmapPixels(HBITMAP bitmap, PagePixels& pixels)
 {
     BITMAP info;
     if (GetObjectA(bitmap, sizeof(info), &info) != sizeof(info) || !pixels.Allocate(info.bmWidth, info.bmHeight))
@@ -28,7 +28,7 @@ bool ReadBitmapPixels(HBITMAP bitmap, PagePixels &pixels)
 
 } // namespace
 
-const PagePixels *PagePainter::Picture(int id)
+const PagePixels* PagePainter::Picture(int id)
 {
     auto found = m_pictures.find(id);
     if (found == m_pictures.end()) {
@@ -43,7 +43,7 @@ const PagePixels *PagePainter::Picture(int id)
     return found->second.width > 0 ? &found->second : nullptr;
 }
 
-void PagePainter::Paint(HDC dc, int width, int height, const std::vector<PageItem> &items)
+void PagePainter::Paint(HDC dc, int width, int height, const std::vector<PageItem>& items)
 {
     if (!m_canvas.Allocate(width, height))
         return;

@@ -14,10 +14,10 @@ class PagePainter : public PictureSource
 public:
     explicit PagePainter(HINSTANCE instance) : m_instance(instance) {}
 
-    void Paint(HDC dc, int width, int height, const std::vector<PageItem> &items);
+    void Paint(HDC dc, int width, int height, const std::vector<PageItem>& items);
     void PaintBar(HDC dc, int width, int height);
 
-    const PagePixels *Picture(int id) override;
+    const PagePixels* Picture(int id) override;
 
 private:
     HINSTANCE m_instance;

@@ -12,7 +12,7 @@ constexpr int RegionCountInScenario = 60;
 constexpr int LongestTimedChangeMs = 3600 * 1000;
 
 struct PlaceName {
-    const char *name;
+    const char* name;
     NumberPlace place;
 };
 
@@ -26,7 +26,7 @@ constexpr PlaceName PlaceNames[] = {
 };
 
 struct TargetKindName {
-    const char *name;
+    const char* name;
     ClickTargetKind kind;
     int lowest;
     int highest;
@@ -39,7 +39,7 @@ constexpr TargetKindName TargetKindNames[] = {
     {"player", ClickTargetKind::Player, 2, 4},
 };
 
-std::vector<std::string> SplitWords(const std::string &line)
+std::vector<std::string> SplitWords(const std::string& line)
 {
     std::vector<std::string> words;
     std::istringstream in(line.substr(0, line.find('#')));
@@ -50,7 +50,7 @@ std::vector<std::string> SplitWords(const std::string &line)
 }
 
 // A whole word of decimal digits within [lowest, highest].
-bool ParseNumber(const std::string &word, long lowest, long highest, long &value)
+bool ParseNumber(const std::string& word, long lowest, long highest, long& value)
 {
     if (word.empty() || word.size() > 10)
         return false;
@@ -69,7 +69,7 @@ bool ParseNumber(const std::string &word, long lowest, long highest, long &value
 class Parser
 {
 public:
-    ScenarioParseResult Run(const std::string &text)
+    ScenarioParseResult Run(const std::string& text)
     {
         std::istringstream in(text);
         std::string line;
@@ -89,7 +89,7 @@ public:
     }
 
 private:
-    bool Fail(const std::string &message)
+    bool Fail(const std::string& message)
     {
         m_result.ok = false;
         m_result.line = m_line;
@@ -97,11 +97,11 @@ private:
         return false;
     }
 
-    Scene *Current() { return m_result.scenario.scenes.empty() ? nullptr : &m_result.scenario.scenes.back(); }
+    Scene* Current() { return m_result.scenario.scenes.empty() ? nullptr : &m_result.scenario.scenes.back(); }
 
-    bool Statement(const std::vector<std::string> &words)
+    bool Statement(const std::vector<std::string>& words)
     {
-        const std::string &keyword = words[0];
+        const std::string& keyword = words[0];
         if (keyword == "first")
             return First(words);
         if (keyword == "scene")
@@ -129,7 +129,7 @@ private:
         return Fail("unknown statement \"" + keyword + "\"");
     }
 
-    bool First(const std::vector<std::string> &words)
+    bool First(const std::vector<std::string>& words)
     {
         if (words.size() != 2)
             return Fail("\"first\" takes one scene name");
@@ -140,7 +140,7 @@ private:
         return true;
     }
 
-    bool StartScene(const std::vector<std::string> &words)
+    bool StartScene(const std::vector<std::string>& words)
     {
         if (words.size() != 2)
             return Fail("\"scene\" takes one name");
@@ -152,7 +152,7 @@ private:
         return true;
     }
 
-    bool Anchor(const std::vector<std::string> &words)
+    bool Anchor(const std::vector<std::string>& words)
     {
         long x = 0;
         long y = 0;
@@ -162,7 +162,7 @@ private:
         return true;
     }
 
-    bool Hide(const std::vector<std::string> &words)
+    bool Hide(const std::vector<std::string>& words)
     {
         if (words.size() == 2 && words[1] == "anchor-mark")
             Current()->anchorMark = false;
@@ -173,7 +173,7 @@ private:
         return true;
     }
 
-    bool Region(const std::vector<std::string> &words)
+    bool Region(const std::vector<std::string>& words)
     {
         long region = 0;
         long templateId = 0;
@@ -181,7 +181,7 @@ private:
             return Fail("\"region\" takes a region index from 0 to 59 and optionally a template number");
         if (words.size() == 3 && !ParseNumber(words[2], 1, 65535, templateId))
             return Fail("bad template number \"" + words[2] + "\"");
-        for (const SceneRegion &shown : Current()->regions) {
+        for (const SceneRegion& shown : Current()->regions) {
             if (shown.region == region)
                 return Fail("region " + words[1] + " is shown twice in one scene");
         }
@@ -189,13 +189,13 @@ private:
         return true;
     }
 
-    bool Number(const std::vector<std::string> &words)
+    bool Number(const std::vector<std::string>& words)
     {
         if (words.size() < 3 || words.size() > 4)
             return Fail("\"number\" takes a reader, a value and optionally tall or short");
         SceneNumber number;
         bool known = false;
-        for (const PlaceName &name : PlaceNames) {
+        for (const PlaceName& name : PlaceNames) {
             if (words[1] == name.name) {
                 number.place = name.place;
                 known = true;
@@ -215,7 +215,7 @@ private:
             else
                 return Fail("a number's font is tall or short");
         }
-        for (const SceneNumber &shown : Current()->numbers) {
+        for (const SceneNumber& shown : Current()->numbers) {
             if (shown.place == number.place)
                 return Fail("reader \"" + words[1] + "\" is given twice in one scene");
         }
@@ -223,7 +223,7 @@ private:
         return true;
     }
 
-    bool Streets(const std::vector<std::string> &words, size_t from, std::vector<int> &streets)
+    bool Streets(const std::vector<std::string>& words, size_t from, std::vector<int>& streets)
     {
         for (size_t i = from; i < words.size(); ++i) {
             long street = 0;
@@ -234,9 +234,9 @@ private:
         return true;
     }
 
-    bool Board(const std::vector<std::string> &words)
+    bool Board(const std::vector<std::string>& words)
     {
-        Scene &scene = *Current();
+        Scene& scene = *Current();
         if (scene.board.reference != 0)
             return Fail("\"board\" given twice in one scene");
         if (words.size() < 2 || (words[1] != "204" && words[1] != "256"))
@@ -250,12 +250,12 @@ private:
         return Streets(words, 3, scene.board.highlighted);
     }
 
-    bool Panel(const std::vector<std::string> &words)
+    bool Panel(const std::vector<std::string>& words)
     {
         long player = 0;
         if (words.size() < 2 || !ParseNumber(words[1], 1, 4, player))
             return Fail("\"panel\" takes a player from 1 to 4 and the streets the player owns");
-        for (const ScenePanelRow &row : Current()->panelRows) {
+        for (const ScenePanelRow& row : Current()->panelRows) {
             if (row.player == player)
                 return Fail("player " + words[1] + "'s panel row is given twice");
         }
@@ -267,11 +267,11 @@ private:
         return true;
     }
 
-    bool Trade(const std::vector<std::string> &words)
+    bool Trade(const std::vector<std::string>& words)
     {
         if (words.size() < 2 || (words[1] != "left" && words[1] != "right"))
             return Fail("\"trade\" takes left or right and the cards of that column");
-        TradeColumn &column = Current()->trade[words[1] == "left" ? TradeLeft : TradeRight];
+        TradeColumn& column = Current()->trade[words[1] == "left" ? TradeLeft : TradeRight];
         if (column.shown)
             return Fail("trade column " + words[1] + " is given twice");
         column.shown = true;
@@ -291,7 +291,7 @@ private:
         return true;
     }
 
-    bool Arrow(const std::vector<std::string> &words, size_t at)
+    bool Arrow(const std::vector<std::string>& words, size_t at)
     {
         if (words.size() != at + 2 || words[at] != "->")
             return Fail("\"" + words[0] + "\" ends with -> and a scene name");
@@ -299,12 +299,12 @@ private:
         return true;
     }
 
-    bool Click(const std::vector<std::string> &words)
+    bool Click(const std::vector<std::string>& words)
     {
         if (words.size() < 3)
             return Fail("\"click\" takes a kind, a number or *, -> and a scene name");
-        const TargetKindName *kind = nullptr;
-        for (const TargetKindName &name : TargetKindNames) {
+        const TargetKindName* kind = nullptr;
+        for (const TargetKindName& name : TargetKindNames) {
             if (words[1] == name.name)
                 kind = &name;
         }
@@ -320,7 +320,7 @@ private:
             return Fail("\"" + words[2] + "\" is no " + words[1] + " here");
         if (!Arrow(words, 3))
             return false;
-        for (const SceneTransition &given : Current()->clicks) {
+        for (const SceneTransition& given : Current()->clicks) {
             if (given.target == target)
                 return Fail("this click is given twice in one scene");
         }
@@ -328,7 +328,7 @@ private:
         return true;
     }
 
-    bool After(const std::vector<std::string> &words)
+    bool After(const std::vector<std::string>& words)
     {
         long delay = 0;
         if (words.size() < 2 || !ParseNumber(words[1], 1, LongestTimedChangeMs, delay))
@@ -344,10 +344,10 @@ private:
 
     bool CheckWhole()
     {
-        Scenario &scenario = m_result.scenario;
+        Scenario& scenario = m_result.scenario;
         if (scenario.scenes.empty())
             return Fail("the scenario has no scene");
-        for (const auto &reference : m_references) {
+        for (const auto& reference : m_references) {
             if (!scenario.Find(reference.first)) {
                 m_line = reference.second;
                 return Fail("no scene \"" + reference.first + "\"");
@@ -370,14 +370,14 @@ private:
 
 } // namespace
 
-bool operator==(const ClickTarget &a, const ClickTarget &b)
+bool operator==(const ClickTarget& a, const ClickTarget& b)
 {
     return a.kind == b.kind && a.number == b.number;
 }
 
-std::string DescribeClickTarget(const ClickTarget &target)
+std::string DescribeClickTarget(const ClickTarget& target)
 {
-    for (const TargetKindName &name : TargetKindNames) {
+    for (const TargetKindName& name : TargetKindNames) {
         if (name.kind == target.kind)
             return std::string(name.name) + " " + (target.number < 0 ? "*" : std::to_string(target.number));
     }
@@ -386,36 +386,36 @@ std::string DescribeClickTarget(const ClickTarget &target)
 
 bool Scene::ShowsRegion(int region) const
 {
-    for (const SceneRegion &shown : regions) {
+    for (const SceneRegion& shown : regions) {
         if (shown.region == region)
             return true;
     }
     return false;
 }
 
-const std::string *Scene::TransitionFor(const ClickTarget &target) const
+const std::string* Scene::TransitionFor(const ClickTarget& target) const
 {
-    for (const SceneTransition &transition : clicks) {
+    for (const SceneTransition& transition : clicks) {
         if (transition.target == target)
             return &transition.scene;
     }
-    for (const SceneTransition &transition : clicks) {
+    for (const SceneTransition& transition : clicks) {
         if (transition.target.kind == target.kind && transition.target.number == -1)
             return &transition.scene;
     }
     return nullptr;
 }
 
-const Scene *Scenario::Find(const std::string &name) const
+const Scene* Scenario::Find(const std::string& name) const
 {
-    for (const Scene &scene : scenes) {
+    for (const Scene& scene : scenes) {
         if (scene.name == name)
             return &scene;
     }
     return nullptr;
 }
 
-ScenarioParseResult ParseScenario(const std::string &text)
+ScenarioParseResult ParseScenario(const std::string& text)
 {
     return Parser().Run(text);
 }

@@ -31,8 +31,8 @@ struct ClickTarget {
     int number = 0;
 };
 
-bool operator==(const ClickTarget &a, const ClickTarget &b);
-std::string DescribeClickTarget(const ClickTarget &target);
+bool operator==(const ClickTarget& a, const ClickTarget& b);
+std::string DescribeClickTarget(const ClickTarget& target);
 
 enum class NumberPlace {
     AuctionPrice,
@@ -101,14 +101,14 @@ struct Scene {
 
     bool ShowsRegion(int region) const;
     // The scene that a click on the target leads to, or nullptr when the click is unknown here.
-    const std::string *TransitionFor(const ClickTarget &target) const;
+    const std::string* TransitionFor(const ClickTarget& target) const;
 };
 
 struct Scenario {
     std::string firstScene;
     std::vector<Scene> scenes;
 
-    const Scene *Find(const std::string &name) const;
+    const Scene* Find(const std::string& name) const;
 };
 
 struct ScenarioParseResult {
@@ -118,4 +118,4 @@ struct ScenarioParseResult {
     Scenario scenario;
 };
 
-ScenarioParseResult ParseScenario(const std::string &text);
+ScenarioParseResult ParseScenario(const std::string& text);

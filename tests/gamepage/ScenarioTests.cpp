@@ -39,10 +39,10 @@ TEST(Scenario, ReadsEveryStatement)
                                                "scene second\n"
                                                "  hide anchor-mark\n");
     ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
-    const Scenario &scenario = result.scenario;
+    const Scenario& scenario = result.scenario;
     EXPECT_EQ(scenario.firstScene, "second");
     ASSERT_EQ(scenario.scenes.size(), 2u);
-    const Scene &one = scenario.scenes[0];
+    const Scene& one = scenario.scenes[0];
     EXPECT_EQ(one.anchor, (PixelPoint{150, 230}));
     EXPECT_TRUE(one.anchorMark);
     EXPECT_FALSE(one.pageIcon);
@@ -80,18 +80,18 @@ TEST(Scenario, TransitionsPreferTheExactTargetOverAWildcard)
                                                "click region 30 -> c\n"
                                                "scene b\nscene c\n");
     ASSERT_TRUE(result.ok) << result.message;
-    const Scene &a = result.scenario.scenes[0];
+    const Scene& a = result.scenario.scenes[0];
     struct Case {
         ClickTarget target;
-        const char *next; // nullptr: unknown click
+        const char* next; // nullptr: unknown click
     };
     const Case cases[] = {
         {{ClickTargetKind::Street, 3}, "c"},        {{ClickTargetKind::Street, 4}, "b"},
         {{ClickTargetKind::Region, 30}, "c"},       {{ClickTargetKind::Region, 31}, nullptr},
         {{ClickTargetKind::BoardMark, 3}, nullptr}, {{ClickTargetKind::Player, 2}, nullptr},
     };
-    for (const Case &c : cases) {
-        const std::string *next = a.TransitionFor(c.target);
+    for (const Case& c : cases) {
+        const std::string* next = a.TransitionFor(c.target);
         if (c.next)
             EXPECT_TRUE(next && *next == c.next) << DescribeClickTarget(c.target);
         else
@@ -102,9 +102,9 @@ TEST(Scenario, TransitionsPreferTheExactTargetOverAWildcard)
 TEST(Scenario, RejectsBadFilesWithTheLineAndTheReason)
 {
     struct Case {
-        const char *text;
+        const char* text;
         int line;
-        const char *message;
+        const char* message;
     };
     const Case cases[] = {
         {"", 0, "no scene"},
@@ -144,7 +144,7 @@ TEST(Scenario, RejectsBadFilesWithTheLineAndTheReason)
         {"first nowhere\nscene a\n", 1, "no scene \"nowhere\""},
         {"first a\nfirst a\nscene a\n", 2, "twice"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         ScenarioParseResult result = ParseScenario(c.text);
         EXPECT_FALSE(result.ok) << c.text;
         EXPECT_EQ(result.line, c.line) << c.text;
@@ -158,27 +158,27 @@ TEST(Scenario, ShippedGameIsWholeAndPaintable)
 {
     ScenarioParseResult result = ParseScenario(ShippedScenarioText());
     ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
-    const Scenario &scenario = result.scenario;
+    const Scenario& scenario = result.scenario;
     EXPECT_EQ(CheckScenarioLayout(scenario), "");
 
     std::set<std::string> reached{scenario.firstScene};
     std::vector<std::string> open{scenario.firstScene};
     bool backToStart = false;
     while (!open.empty()) {
-        const Scene *scene = scenario.Find(open.back());
+        const Scene* scene = scenario.Find(open.back());
         open.pop_back();
         std::vector<std::string> next;
-        for (const SceneTransition &click : scene->clicks)
+        for (const SceneTransition& click : scene->clicks)
             next.push_back(click.scene);
         if (scene->timedDelayMs > 0)
             next.push_back(scene->timedScene);
-        for (const std::string &name : next) {
+        for (const std::string& name : next) {
             backToStart = backToStart || name == scenario.firstScene;
             if (reached.insert(name).second)
                 open.push_back(name);
         }
     }
-    for (const Scene &scene : scenario.scenes) {
+    for (const Scene& scene : scenario.scenes) {
         if (scene.name != "game-over-dark") {
             EXPECT_TRUE(reached.count(scene.name)) << scene.name << " is never reached";
         }
@@ -189,7 +189,7 @@ TEST(Scenario, ShippedGameIsWholeAndPaintable)
     const int mustShow[] = {43, 22, 21, 36, 17, 50, 52, 23, 34, 38, 20, 13, 41};
     for (int region : mustShow) {
         bool shown = false;
-        for (const Scene &scene : scenario.scenes) {
+        for (const Scene& scene : scenario.scenes) {
             shown = shown || (reached.count(scene.name) && scene.ShowsRegion(region));
         }
         EXPECT_TRUE(shown) << "region " << region;

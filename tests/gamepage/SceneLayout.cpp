@@ -22,29 +22,29 @@ constexpr int TradePlateMargin = 6;
 constexpr int LastButtonRegion = RegionNewGame;
 
 // Inclusive rectangle (as the tables give them) to one that excludes right and bottom.
-PixelRect Exclusive(const PixelRect &r)
+PixelRect Exclusive(const PixelRect& r)
 {
     return {r.left, r.top, r.right + 1, r.bottom + 1};
 }
 
-PixelRect Offset(const PixelRect &r, PixelPoint by)
+PixelRect Offset(const PixelRect& r, PixelPoint by)
 {
     return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
 }
 
-bool Intersect(const PixelRect &a, const PixelRect &b)
+bool Intersect(const PixelRect& a, const PixelRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-PixelRect Centred(const PixelRect &within, int width, int height)
+PixelRect Centred(const PixelRect& within, int width, int height)
 {
     int left = within.left + (within.right - within.left - width) / 2;
     int top = within.top + (within.bottom - within.top - height) / 2;
     return {left, top, left + width, top + height};
 }
 
-PageItem Fill(const PixelRect &rect, unsigned colour)
+PageItem Fill(const PixelRect& rect, unsigned colour)
 {
     PageItem item;
     item.kind = PageItemKind::Fill;
@@ -53,7 +53,7 @@ PageItem Fill(const PixelRect &rect, unsigned colour)
     return item;
 }
 
-PageItem Picture(int id, const PixelRect &rect)
+PageItem Picture(int id, const PixelRect& rect)
 {
     PageItem item;
     item.kind = PageItemKind::Picture;
@@ -95,7 +95,7 @@ struct SceneLayoutResult {
     std::string error;
 };
 
-void AddBoard(const Scene &scene, SceneLayoutResult &out)
+void AddBoard(const Scene& scene, SceneLayoutResult& out)
 {
     if (scene.board.reference == 0)
         return;
@@ -114,7 +114,7 @@ void AddBoard(const Scene &scene, SceneLayoutResult &out)
 
 // The dark bar and the orange mark that confirm the anchor mark. They lie under the dialogs: the
 // trade dialog covers the bar's right part and leaves far more than the needed count.
-void AddAnchorColours(const Scene &scene, SceneLayoutResult &out)
+void AddAnchorColours(const Scene& scene, SceneLayoutResult& out)
 {
     if (!scene.anchorMark)
         return;
@@ -125,11 +125,11 @@ void AddAnchorColours(const Scene &scene, SceneLayoutResult &out)
 }
 
 // Template 998 with its centre on the anchor.
-void AddAnchorMark(const Scene &scene, SceneLayoutResult &out)
+void AddAnchorMark(const Scene& scene, SceneLayoutResult& out)
 {
     if (!scene.anchorMark)
         return;
-    const ScreenTemplate *mark = FindScreenTemplate(IDB_ANCHOR_MARK_1);
+    const ScreenTemplate* mark = FindScreenTemplate(IDB_ANCHOR_MARK_1);
     PixelPoint a = scene.anchor;
     PixelRect markRect{a.x - mark->width / 2, a.y - mark->height / 2, a.x - mark->width / 2 + mark->width,
                        a.y - mark->height / 2 + mark->height};
@@ -137,9 +137,9 @@ void AddAnchorMark(const Scene &scene, SceneLayoutResult &out)
     out.placed.push_back({markRect, "the anchor mark"});
 }
 
-void AddPanels(const Scene &scene, SceneLayoutResult &out)
+void AddPanels(const Scene& scene, SceneLayoutResult& out)
 {
-    for (const ScenePanelRow &row : scene.panelRows) {
+    for (const ScenePanelRow& row : scene.panelRows) {
         PixelRect first = PanelCellRect(scene.anchor, row.player, 0);
         PixelRect last = PanelCellRect(scene.anchor, row.player, BoardStreetCount - 1);
         out.items.push_back(Fill({first.left - 8, first.top - 6, last.right + 8, last.bottom + 6}, PanelRowColour));
@@ -154,7 +154,7 @@ void AddPanels(const Scene &scene, SceneLayoutResult &out)
     }
 }
 
-void AddTradeDialog(const Scene &scene, SceneLayoutResult &out)
+void AddTradeDialog(const Scene& scene, SceneLayoutResult& out)
 {
     if (!scene.trade[TradeLeft].shown && !scene.trade[TradeRight].shown)
         return;
@@ -171,7 +171,7 @@ void AddTradeDialog(const Scene &scene, SceneLayoutResult &out)
     }
     out.items.push_back(Fill(plate, TradeDialogColour));
     for (int side = TradeLeft; side <= TradeRight; ++side) {
-        for (const TradeCard &card : scene.trade[side].cards) {
+        for (const TradeCard& card : scene.trade[side].cards) {
             PixelRect rect = TradeCardRect(scene.anchor, side, card.street);
             out.items.push_back(Fill(rect, card.marked ? MarkedCardColour : CellWhite));
             out.placed.push_back(
@@ -180,9 +180,9 @@ void AddTradeDialog(const Scene &scene, SceneLayoutResult &out)
     }
 }
 
-void AddRegions(const Scene &scene, SceneLayoutResult &out)
+void AddRegions(const Scene& scene, SceneLayoutResult& out)
 {
-    for (const SceneRegion &shown : scene.regions) {
+    for (const SceneRegion& shown : scene.regions) {
         int id = RegionShownTemplate(shown);
         if (id == 0 || !RegionMayShow(shown.region, id)) {
             out.error =
@@ -192,34 +192,34 @@ void AddRegions(const Scene &scene, SceneLayoutResult &out)
         if (shown.region <= LastButtonRegion && !IsCloseSideTemplate(id))
             out.items.push_back(Fill(Exclusive(RegionPageRect(scene.anchor, shown.region)), ButtonPlateColour));
     }
-    for (const SceneRegion &shown : scene.regions) {
+    for (const SceneRegion& shown : scene.regions) {
         PixelRect rect = RegionTemplateRect(scene.anchor, shown);
         out.items.push_back(Picture(RegionShownTemplate(shown), rect));
         out.placed.push_back({rect, "region " + std::to_string(shown.region)});
     }
 }
 
-void AddNumbers(const Scene &scene, SceneLayoutResult &out)
+void AddNumbers(const Scene& scene, SceneLayoutResult& out)
 {
-    for (const SceneNumber &number : scene.numbers) {
+    for (const SceneNumber& number : scene.numbers) {
         if (!LayOutNumber(scene.anchor, number, out.items, out.error))
             return;
         out.placed.push_back({Offset(Exclusive(NumberPlaceRect(number.place).offsets), scene.anchor), "a number"});
     }
 }
 
-void AddPageIcon(const Scene &scene, int pageWidth, SceneLayoutResult &out)
+void AddPageIcon(const Scene& scene, int pageWidth, SceneLayoutResult& out)
 {
     if (!scene.pageIcon)
         return;
-    const ScreenTemplate *icon = FindScreenTemplate(PageIcon);
+    const ScreenTemplate* icon = FindScreenTemplate(PageIcon);
     int left = pageWidth - PageIconFromRight;
     PixelRect rect{left, PageIconTop, left + icon->width, PageIconTop + icon->height};
     out.items.push_back(Picture(PageIcon, rect));
     out.placed.push_back({rect, "the page icon"});
 }
 
-SceneLayoutResult LayOut(const Scene &scene, int pageWidth, int pageHeight)
+SceneLayoutResult LayOut(const Scene& scene, int pageWidth, int pageHeight)
 {
     SceneLayoutResult out;
     out.items.push_back(Fill({0, 0, pageWidth, pageHeight}, PageBackgroundColour));
@@ -237,7 +237,7 @@ SceneLayoutResult LayOut(const Scene &scene, int pageWidth, int pageHeight)
 
 } // namespace
 
-const NumberRect &NumberPlaceRect(NumberPlace place)
+const NumberRect& NumberPlaceRect(NumberPlace place)
 {
     switch (place) {
     case NumberPlace::AuctionPrice:
@@ -282,17 +282,17 @@ PixelRect RegionPageRect(PixelPoint anchor, int region)
     return RegionRectAt(region, anchor.x, anchor.y);
 }
 
-int RegionShownTemplate(const SceneRegion &shown)
+int RegionShownTemplate(const SceneRegion& shown)
 {
     if (shown.templateId != 0)
         return shown.templateId;
     return RegionTemplateCount(shown.region) > 0 ? RegionLayouts[shown.region].templates[0] : 0;
 }
 
-PixelRect RegionTemplateRect(PixelPoint anchor, const SceneRegion &shown)
+PixelRect RegionTemplateRect(PixelPoint anchor, const SceneRegion& shown)
 {
     int id = RegionShownTemplate(shown);
-    const ScreenTemplate *picture = FindScreenTemplate(id);
+    const ScreenTemplate* picture = FindScreenTemplate(id);
     if (!picture)
         return {};
     PixelRect within = IsCloseSideTemplate(id) ? Offset(Exclusive(CloseSideSearchRect), anchor)
@@ -300,9 +300,9 @@ PixelRect RegionTemplateRect(PixelPoint anchor, const SceneRegion &shown)
     return Centred(within, picture->width, picture->height);
 }
 
-bool LayOutNumber(PixelPoint anchor, const SceneNumber &number, std::vector<PageItem> &items, std::string &error)
+bool LayOutNumber(PixelPoint anchor, const SceneNumber& number, std::vector<PageItem>& items, std::string& error)
 {
-    const NumberRect &place = NumberPlaceRect(number.place);
+    const NumberRect& place = NumberPlaceRect(number.place);
     PixelRect rect = Offset(place.offsets, anchor); // right and bottom included
     int rows = number.font == GlyphFont::Tall ? TallFontRows : ShortFontRows;
     std::string digits = std::to_string(number.value);
@@ -349,14 +349,14 @@ bool LayOutNumber(PixelPoint anchor, const SceneNumber &number, std::vector<Page
     return true;
 }
 
-std::vector<PageItem> LayOutScene(const Scene &scene, int pageWidth, int pageHeight)
+std::vector<PageItem> LayOutScene(const Scene& scene, int pageWidth, int pageHeight)
 {
     return LayOut(scene, pageWidth, pageHeight).items;
 }
 
-std::string CheckScenarioLayout(const Scenario &scenario)
+std::string CheckScenarioLayout(const Scenario& scenario)
 {
-    for (const Scene &scene : scenario.scenes) {
+    for (const Scene& scene : scenario.scenes) {
         SceneLayoutResult out = LayOut(scene, PageWidth, ChromePageHeight);
         std::string error = out.error;
         for (size_t i = 0; error.empty() && i < out.placed.size(); ++i) {

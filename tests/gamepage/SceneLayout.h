@@ -53,20 +53,20 @@ PixelRect RegionPageRect(PixelPoint anchor, int region);
 
 // Where a region's template is placed: centred in its rectangle (the Close button's second pair
 // in its second search rectangle). Right and bottom excluded.
-PixelRect RegionTemplateRect(PixelPoint anchor, const SceneRegion &shown);
+PixelRect RegionTemplateRect(PixelPoint anchor, const SceneRegion& shown);
 
 // The template a shown region displays: the one named, or its first.
-int RegionShownTemplate(const SceneRegion &shown);
+int RegionShownTemplate(const SceneRegion& shown);
 
-std::vector<PageItem> LayOutScene(const Scene &scene, int pageWidth, int pageHeight);
+std::vector<PageItem> LayOutScene(const Scene& scene, int pageWidth, int pageHeight);
 
 // The reader's rectangle, colours and tolerance behind a number place.
-const NumberRect &NumberPlaceRect(NumberPlace place);
+const NumberRect& NumberPlaceRect(NumberPlace place);
 
 // The text runs of a number drawn from the glyph tables into a reader's rectangle, as fills in
 // page coordinates; false when the number does not fit or the font lacks a digit.
-bool LayOutNumber(PixelPoint anchor, const SceneNumber &number, std::vector<PageItem> &items, std::string &error);
+bool LayOutNumber(PixelPoint anchor, const SceneNumber& number, std::vector<PageItem>& items, std::string& error);
 
 // Empty when every scene can be painted as described: known templates in their regions, numbers
 // that fit, no two placed elements on top of each other. Otherwise a message naming the scene.
-std::string CheckScenarioLayout(const Scenario &scenario);
+std::string CheckScenarioLayout(const Scenario& scenario);

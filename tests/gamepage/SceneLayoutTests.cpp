@@ -26,15 +26,15 @@ constexpr int PageH = 600;
 class SolidPictures : public PictureSource
 {
 public:
-    const PagePixels *Picture(int id) override
+    const PagePixels* Picture(int id) override
     {
         auto found = m_pictures.find(id);
         if (found != m_pictures.end())
             return &found->second;
-        const ScreenTemplate *info = FindScreenTemplate(id);
+        const ScreenTemplate* info = FindScreenTemplate(id);
         if (!info)
             return nullptr;
-        PagePixels &pixels = m_pictures[id];
+        PagePixels& pixels = m_pictures[id];
         pixels.Allocate(info->width, info->height);
         for (int y = 0; y < info->height; ++y) {
             for (int x = 0; x < info->width; ++x)
@@ -48,7 +48,7 @@ private:
     std::map<int, PagePixels> m_pictures;
 };
 
-PagePixels Paint(const Scene &scene)
+PagePixels Paint(const Scene& scene)
 {
     SolidPictures pictures;
     PagePixels canvas;
@@ -57,7 +57,7 @@ PagePixels Paint(const Scene &scene)
     return canvas;
 }
 
-Scene ParseOneScene(const std::string &body)
+Scene ParseOneScene(const std::string& body)
 {
     ScenarioParseResult result = ParseScenario("scene s\n" + body);
     EXPECT_TRUE(result.ok) << result.message;
@@ -79,11 +79,11 @@ TEST(SceneLayout, NumbersAreCutIntoTheRunTablesGlyphs)
         {NumberPlace::GameOverTokensDark, 306, GlyphFont::Tall},
         {NumberPlace::GameOverScoreDark, 97, GlyphFont::Short},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         Scene scene;
         scene.numbers.push_back(SceneNumber{c.place, c.value, c.font});
         PagePixels canvas = Paint(scene);
-        const NumberRect &place = NumberPlaceRect(c.place);
+        const NumberRect& place = NumberPlaceRect(c.place);
         PixelRect rect{scene.anchor.x + place.offsets.left, scene.anchor.y + place.offsets.top,
                        scene.anchor.x + place.offsets.right, scene.anchor.y + place.offsets.bottom};
         std::string digits = std::to_string(c.value);
@@ -106,14 +106,14 @@ TEST(SceneLayout, NumbersThatCannotBeDrawnAreRefused)
 {
     struct Case {
         SceneNumber number;
-        const char *error;
+        const char* error;
     };
     const Case cases[] = {
         {{NumberPlace::AuctionPrice, 17, GlyphFont::Tall}, "no digit 7"},
         {{NumberPlace::GameOverScore, 90, GlyphFont::Tall}, "no digit 9"},
         {{NumberPlace::AuctionPrice, 12345680, GlyphFont::Tall}, "does not fit"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         std::vector<PageItem> items;
         std::string error;
         EXPECT_FALSE(LayOutNumber(PixelPoint{140, 220}, c.number, items, error));
@@ -136,7 +136,7 @@ TEST(SceneLayout, EveryTemplateLiesInsideTheRectangleItIsSearchedIn)
                 side ? PixelRect{anchor.x + CloseSideSearchRect.left, anchor.y + CloseSideSearchRect.top,
                                  anchor.x + CloseSideSearchRect.right, anchor.y + CloseSideSearchRect.bottom}
                      : RegionPageRect(anchor, region);
-            const ScreenTemplate *info = FindScreenTemplate(id);
+            const ScreenTemplate* info = FindScreenTemplate(id);
             ASSERT_NE(info, nullptr);
             EXPECT_EQ(placed.right - placed.left, info->width);
             EXPECT_EQ(placed.bottom - placed.top, info->height);
@@ -162,7 +162,7 @@ TEST(SceneLayout, DimmedBoardKeepsOnlyTheHighlightedBarsAndTheCellsShowOwners)
     PixelPoint origin{scene.anchor.x + BoardCaptureRect.left, scene.anchor.y + BoardCaptureRect.top};
 
     for (int street : {2, 19}) {
-        const PixelRect &bar = BoardStreetCells[street].bar;
+        const PixelRect& bar = BoardStreetCells[street].bar;
         for (int y = bar.top; y <= bar.bottom; ++y) {
             for (int x = bar.left; x <= bar.right; ++x)
                 ASSERT_EQ(canvas.ColourAt(origin.x + x, origin.y + y), board) << street;
@@ -170,7 +170,7 @@ TEST(SceneLayout, DimmedBoardKeepsOnlyTheHighlightedBarsAndTheCellsShowOwners)
         EXPECT_EQ(canvas.ColourAt(origin.x + bar.left - 1, origin.y + bar.top), dimmed);
         EXPECT_EQ(canvas.ColourAt(origin.x + bar.left, origin.y + bar.bottom + 1), dimmed);
     }
-    const PixelRect &unlit = BoardStreetCells[3].bar;
+    const PixelRect& unlit = BoardStreetCells[3].bar;
     EXPECT_EQ(canvas.ColourAt(origin.x + unlit.left, origin.y + unlit.top), dimmed);
 
     // Cells: white where owned or listed, light green where marked, never white elsewhere.
@@ -203,7 +203,7 @@ TEST(SceneLayout, AnchorMarkAndPageIconStandWhereTheReaderLooks)
     Scene scene;
     scene.anchor = PixelPoint{150, 230};
     PagePixels canvas = Paint(scene);
-    const ScreenTemplate *mark = FindScreenTemplate(IDB_ANCHOR_MARK_1);
+    const ScreenTemplate* mark = FindScreenTemplate(IDB_ANCHOR_MARK_1);
     // The mark's centre, as the template search reports it, is the anchor.
     int left = scene.anchor.x - mark->width / 2;
     int top = scene.anchor.y - mark->height / 2;
@@ -235,8 +235,8 @@ TEST(SceneLayout, AnchorMarkAndPageIconStandWhereTheReaderLooks)
 TEST(SceneLayout, ScenesThatCannotBePaintedAreNamed)
 {
     struct Case {
-        const char *body;
-        const char *error;
+        const char* body;
+        const char* error;
     };
     const Case cases[] = {
         {"region 21 170\nregion 22 170\n", "region 22 has no template 170"},
@@ -246,7 +246,7 @@ TEST(SceneLayout, ScenesThatCannotBePaintedAreNamed)
         {"number auction-price 7\n", "no digit 7"},
         {"region 51\nnumber auction-price 10\n", "region 51 and a number lie on each other"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         ScenarioParseResult result = ParseScenario(std::string("scene broken\n") + c.body);
         ASSERT_TRUE(result.ok) << c.body;
         std::string error = CheckScenarioLayout(result.scenario);
