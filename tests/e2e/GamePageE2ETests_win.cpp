@@ -1,0 +1,434 @@
+// GamePage.exe under Wine, seen from outside as the screen reader will see it: what its window
+// shows on the screen, and how it answers clicks, Ctrl+0 and a resize. Templates are searched
+// here with plain exact comparison against the artwork files, not with the program's searches.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "recognition/GlyphTemplates.h"
+#include "screen/BoardTables.h"
+#include "screen/CaptureRects.h"
+#include "screen/LocationFacts.h"
+#include "screen/RegionTable.h"
+#include "tests/e2e/GamePageProcess_win.h"
+#include "tests/gamepage/BmpFile.h"
+#include "tests/gamepage/ClickTargets.h"
+#include "tests/gamepage/GlyphCut.h"
+#include "tests/gamepage/Scenario.h"
+#include "tests/gamepage/SceneLayout.h"
+
+namespace
+{
+
+const std::string ScenarioPath = WindowsPath(GAMEPAGE_SCENARIO);
+
+const Scenario& ShippedScenario()
+{
+    static Scenario scenario = [] {
+        std::ifstream in(WindowsPath(GAMEPAGE_SCENARIO), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return ParseScenario(text.str()).scenario;
+    }();
+    return scenario;
+}
+
+PagePixels Artwork(int id)
+{
+    PagePixels pixels;
+    ReadBmpFile(WindowsPath(std::string(GAMEPAGE_ARTWORK_DIR) + "/" + std::to_string(id) + ".bmp"), pixels);
+    return pixels;
+}
+
+int Channel(unsigned colour, int shift)
+{
+    return static_cast<int>((colour >> shift) & 0xFF);
+}
+
+bool Near(unsigned a, unsigned b, int tolerance)
+{
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+// Where the template's pixels all equal the picture's, inside the rectangle (right and bottom
+// included); the first such top-left corner in row order, or (-1, -1).
+PixelPoint FindExactly(const PagePixels& picture, const PagePixels& templ, PixelRect within)
+{
+    for (int top = within.top; top + templ.height - 1 <= within.bottom; ++top) {
+        for (int left = within.left; left + templ.width - 1 <= within.right; ++left) {
+            bool same = true;
+            for (int y = 0; y < templ.height && same; ++y) {
+                for (int x = 0; x < templ.width && same; ++x)
+                    same = picture.ColourAt(left + x, top + y) == templ.ColourAt(x, y);
+            }
+            if (same)
+                return {left, top};
+        }
+    }
+    return {-1, -1};
+}
+
+int CountNear(const PagePixels& picture, PixelRect r, unsigned colour, int tolerance)
+{
+    int count = 0;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        for (int x = r.left; x <= r.right; ++x)
+            count += Near(picture.ColourAt(x, y), colour, tolerance);
+    }
+    return count;
+}
+
+PixelRect Shift(PixelRect r, PixelPoint by)
+{
+    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
+// A started page with its window captured: game-window coordinates, as the reader uses them.
+class ShownPage
+{
+public:
+    bool Show(const std::vector<std::string>& args, const Scene& scene)
+    {
+        if (!m_page.Start(args))
+            return false;
+        m_pageWindow = m_page.FindChild("Chrome_RenderWidgetHostHWND");
+        SetForegroundWindow(m_page.Frame());
+        RECT frame = m_page.FrameRect();
+        RECT page = m_page.ChildRect(m_pageWindow);
+        m_pageOrigin = PixelPoint{page.left - frame.left, page.top - frame.top};
+        m_anchor = PixelPoint{m_pageOrigin.x + scene.anchor.x, m_pageOrigin.y + scene.anchor.y};
+        // Wait until the scene is painted: the anchor mark stands at the anchor.
+        PagePixels mark = Artwork(IDB_ANCHOR_MARK_1);
+        PixelRect at{m_anchor.x - mark.width / 2, m_anchor.y - mark.height / 2,
+                     m_anchor.x - mark.width / 2 + mark.width - 1, m_anchor.y - mark.height / 2 + mark.height - 1};
+        for (int tries = 0; tries < 100; ++tries) {
+            if (CaptureScreenRect(frame, m_capture) && FindExactly(m_capture, mark, at).x >= 0)
+                return true;
+            Sleep(100);
+        }
+        return false;
+    }
+
+    GamePageProcess& Process() { return m_page; }
+    const PagePixels& Capture() const { return m_capture; }
+    PixelPoint Anchor() const { return m_anchor; }
+    PixelPoint PageOrigin() const { return m_pageOrigin; }
+
+private:
+    GamePageProcess m_page;
+    HWND m_pageWindow = nullptr;
+    PixelPoint m_pageOrigin;
+    PixelPoint m_anchor;
+    PagePixels m_capture;
+};
+
+void ExpectSceneOnScreen(ShownPage& shown, const Scene& scene)
+{
+    const PagePixels& capture = shown.Capture();
+    const PixelPoint a = shown.Anchor();
+
+    // Each region's template, exactly, inside the rectangle its test searches.
+    for (const SceneRegion& region : scene.regions) {
+        int id = RegionShownTemplate(region);
+        bool side = id == IDB_CLOSE_SIDE_1 || id == IDB_CLOSE_SIDE_2;
+        PixelRect within = side ? Shift(CloseSideSearchRect, a) : RegionRectAt(region.region, a.x, a.y);
+        EXPECT_GE(FindExactly(capture, Artwork(id), within).x, 0) << "region " << region.region << " template " << id;
+    }
+
+    // The anchor mark centred on the anchor, with the colour counts that confirm it.
+    PagePixels mark = Artwork(IDB_ANCHOR_MARK_1);
+    PixelPoint found = FindExactly(capture, mark, Shift({-30, -30, 30, 30}, a));
+    EXPECT_EQ(found.x + mark.width / 2, a.x);
+    EXPECT_EQ(found.y + mark.height / 2, a.y);
+    EXPECT_GE(CountNear(capture, Shift(AnchorDarkBarRect, a), AnchorDarkBarColour, AnchorDarkBarTolerance),
+              AnchorDarkBarMinCount);
+    EXPECT_GE(CountNear(capture, Shift(AnchorOrangeBelowRect, a), AnchorOrangeColour, AnchorMarkTolerance),
+              AnchorOrangeMinCount);
+
+    // The page icon in the strip at the window's right edge.
+    PixelRect strip{capture.width - PageIconStripWidth, PageIconStripTop, capture.width - 1, PageIconStripBottom};
+    EXPECT_GE(FindExactly(capture, Artwork(PageIcon), strip).x, 0);
+
+    // Numbers: cut as the glyph reader cuts them, each glyph is its run table.
+    for (const SceneNumber& number : scene.numbers) {
+        const NumberRect& place = NumberPlaceRect(number.place);
+        std::vector<GlyphRuns> glyphs = CutGlyphs(capture, Shift(place.offsets, a), place.textColour);
+        std::string digits = std::to_string(number.value);
+        ASSERT_EQ(glyphs.size(), digits.size()) << digits;
+        for (size_t i = 0; i < digits.size(); ++i) {
+            int rows = number.font == GlyphFont::Tall ? 14 : 10;
+            EXPECT_EQ(glyphs[i], GlyphTemplateRuns(FindGlyphTemplate(digits[i], rows))) << digits << " glyph " << i;
+        }
+    }
+
+    // Board: against the reference, the highlighted bars agree, and the dimmed board nowhere else;
+    // only the scene's own elements drawn on the board may agree here and there.
+    if (scene.board.reference != 0 && scene.board.dimmed) {
+        PagePixels reference = Artwork(scene.board.reference);
+        PixelPoint origin{a.x + BoardCaptureRect.left, a.y + BoardCaptureRect.top};
+        std::vector<PixelRect> allowed;
+        for (int street : scene.board.highlighted)
+            allowed.push_back(Shift(BoardStreetCells[street].bar, origin));
+        for (const SceneRegion& region : scene.regions) {
+            PixelRect placed = Shift(RegionTemplateRect(scene.anchor, region), shown.PageOrigin());
+            allowed.push_back({placed.left, placed.top, placed.right - 1, placed.bottom - 1});
+        }
+        auto inAllowed = [&](int x, int y) {
+            for (const PixelRect& r : allowed) {
+                if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom)
+                    return true;
+            }
+            return false;
+        };
+        int strays = 0;
+        for (int y = 0; y < BoardHeight; ++y) {
+            for (int x = 0; x < BoardWidth; ++x) {
+                bool agrees =
+                    Near(capture.ColourAt(origin.x + x, origin.y + y), reference.ColourAt(x, y), BoardDiffThreshold);
+                strays += agrees && !inAllowed(origin.x + x, origin.y + y);
+            }
+        }
+        EXPECT_EQ(strays, 0);
+        for (int street : scene.board.highlighted) {
+            const PixelRect& bar = BoardStreetCells[street].bar;
+            int agreeing = 0;
+            for (int y = bar.top; y <= bar.bottom; ++y) {
+                for (int x = bar.left; x <= bar.right; ++x)
+                    agreeing += Near(capture.ColourAt(origin.x + x, origin.y + y), reference.ColourAt(x, y),
+                                     BoardDiffThreshold);
+            }
+            EXPECT_EQ(agreeing, (bar.right - bar.left + 1) * (bar.bottom - bar.top + 1)) << "street " << street;
+        }
+    }
+
+    // Panel cells white exactly for the owned streets; trade cards white when listed, green when marked.
+    auto whiteAt = [&](PixelPoint probe) {
+        PixelRect square{probe.x - CellProbeHalfSize, probe.y - CellProbeHalfSize, probe.x + CellProbeHalfSize,
+                         probe.y + CellProbeHalfSize};
+        return CountNear(capture, square, CellWhite, 0) >= WhiteCellMinCount;
+    };
+    for (const ScenePanelRow& row : scene.panelRows) {
+        for (int street = 0; street < BoardStreetCount; ++street) {
+            bool owned = false;
+            for (int s : row.owned)
+                owned = owned || s == street;
+            PixelPoint probe{a.x + PanelProbeOffsets[street].x,
+                             a.y + PanelProbeOffsets[street].y + PanelRows[row.player - 1].offset};
+            EXPECT_EQ(whiteAt(probe), owned) << "player " << row.player << " street " << street;
+        }
+    }
+    for (int side = TradeLeft; side <= TradeRight; ++side) {
+        for (const TradeCard& card : scene.trade[side].cards) {
+            PixelPoint probe{a.x + TradeProbeOffsets[card.street].x + (side == TradeRight ? TradeColumnStep : 0),
+                             a.y + TradeProbeOffsets[card.street].y};
+            EXPECT_EQ(whiteAt(probe), !card.marked) << "card " << card.street;
+            EXPECT_EQ(Near(capture.ColourAt(probe.x, probe.y), MarkedCardColour, MarkedCardTolerance), card.marked)
+                << "card " << card.street;
+        }
+    }
+}
+
+TEST(GamePageOnScreen, ShowsEachScenesElementsWhereTheReaderLooks)
+{
+    const char* const scenes[] = {"players-three", "turn",   "auction-raised", "trade-marked", "trade-answer",
+                                  "jail",          "select", "select-empty",   "game-over",    "game-over-dark"};
+    for (const char* name : scenes) {
+        SCOPED_TRACE(name);
+        const Scene* scene = ShippedScenario().Find(name);
+        ASSERT_NE(scene, nullptr);
+        ShownPage shown;
+        ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", name, "--pos", "30,30"}, *scene))
+            << shown.Process().Error();
+        ExpectSceneOnScreen(shown, *scene);
+    }
+}
+
+// A click's page point on the screen of a started page.
+POINT ScreenPoint(ShownPage& shown, PixelPoint page)
+{
+    RECT frame = shown.Process().FrameRect();
+    return POINT{frame.left + shown.PageOrigin().x + page.x, frame.top + shown.PageOrigin().y + page.y};
+}
+
+PixelPoint Centre(PixelRect r)
+{
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
+{
+    struct Case {
+        const char* scene;
+        PixelPoint (*point)(const Scene&); // page point
+        const char* on;
+        const char* next; // nullptr: an unknown click
+    };
+    const Case cases[] = {
+        {"players-two", [](const Scene& s) { return Centre(RegionPageRect(s.anchor, RegionPlay)); }, "region 21",
+         "turn"},
+        {"trade", [](const Scene& s) { return Centre(TradeCardRect(s.anchor, TradeRight, 5)); }, "street 5",
+         "trade-marked"},
+        {"select",
+         [](const Scene& s) {
+             PixelRect bar = BoardStreetPlace(1);
+             return PixelPoint{s.anchor.x + BoardCaptureRect.left + bar.left + 10,
+                               s.anchor.y + BoardCaptureRect.top + bar.top + 3};
+         },
+         "boardmark 1", "select-chosen"},
+        {"trade-partner",
+         [](const Scene& s) {
+             return PixelPoint{s.anchor.x + PlayerClickOffsets[0].x + 2, s.anchor.y + PlayerClickOffsets[0].y - 3};
+         },
+         "player 2", "trade"},
+        {"turn", [](const Scene& s) { return Centre(RegionPageRect(s.anchor, RegionNewGame)); }, "region 43", nullptr},
+        {"turn",
+         [](const Scene&) {
+             return PixelPoint{840, 590};
+         },
+         "nothing", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const Scene& scene = *ShippedScenario().Find(c.scene);
+        ShownPage shown;
+        ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", c.scene, "--pos", "40,25"}, scene))
+            << shown.Process().Error();
+        PixelPoint page = c.point(scene);
+        POINT screen = ScreenPoint(shown, page);
+        RECT frame = shown.Process().FrameRect();
+        size_t before = shown.Process().LogLines().size();
+        ClickScreenPoint(screen);
+
+        std::string where = "page (" + std::to_string(page.x) + "," + std::to_string(page.y) + ") window (" +
+                            std::to_string(screen.x - frame.left) + "," + std::to_string(screen.y - frame.top) +
+                            ") screen (" + std::to_string(screen.x) + "," + std::to_string(screen.y) + ") on " + c.on;
+        EXPECT_TRUE(shown.Process().WaitForLogLine("press left " + where, before));
+        EXPECT_TRUE(shown.Process().WaitForLogLine("release left " + where, before));
+        if (c.next) {
+            EXPECT_TRUE(shown.Process().WaitForLogLine(
+                std::string("scene ") + c.scene + " -> " + c.next + " by click on " + c.on, before));
+        } else {
+            EXPECT_TRUE(shown.Process().WaitForLogLine(std::string("unknown click on ") + c.on + " in scene " + c.scene,
+                                                       before));
+            for (const std::string& line : shown.Process().LogLines())
+                EXPECT_NE(line.rfind("scene " + std::string(c.scene) + " ->", 0), 0u) << line;
+        }
+    }
+}
+
+TEST(GamePageInput, CtrlZeroIsLogged)
+{
+    ShownPage shown;
+    const Scene& scene = *ShippedScenario().Find("start");
+    ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath}, scene)) << shown.Process().Error();
+    size_t before = shown.Process().LogLines().size();
+    SendCtrlZero();
+    EXPECT_TRUE(shown.Process().WaitForLogLine("key ctrl+0", before));
+}
+
+TEST(GamePageInput, ResizeFromOutsideResizesThePage)
+{
+    ShownPage shown;
+    const Scene& scene = *ShippedScenario().Find("start");
+    ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath}, scene)) << shown.Process().Error();
+    HWND frame = shown.Process().Frame();
+    HWND page = shown.Process().FindChild("Chrome_RenderWidgetHostHWND");
+    RECT before = shown.Process().FrameRect();
+    SetWindowPos(frame, nullptr, 0, 0, before.right - before.left + 52, before.bottom - before.top + 50,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+    EXPECT_TRUE(shown.Process().WaitForLogLine("page 900x650"));
+    RECT pageRect = shown.Process().ChildRect(page);
+    EXPECT_EQ(pageRect.right - pageRect.left, 900);
+    EXPECT_EQ(pageRect.bottom - pageRect.top, 650);
+}
+
+TEST(GamePageInput, TimedChangeMovesOn)
+{
+    ShownPage shown;
+    const Scene& scene = *ShippedScenario().Find("jail-roll");
+    ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", "jail-roll"}, scene)) << shown.Process().Error();
+    EXPECT_TRUE(shown.Process().WaitForLogLine("scene jail-roll -> turn-three by timer after 1000 ms"));
+}
+
+TEST(GamePageWindows, EveryKindHasItsClassesAndTheAskedPageSize)
+{
+    struct Case {
+        const char* kind;
+        const char* frameClass;
+        const char* pageClass;
+        const char* size;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"chrome", "Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", "848x600", 848, 600},
+        {"chrome", "Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", "900x600", 900, 600},
+        {"chrome", "Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", "848x550", 848, 550},
+        {"firefox", "MozillaWindowClass", "MozillaContentWindowClass", "848x600", 848, 600},
+        {"ie", "IEFrame", "Internet Explorer_Server", "848x600", 848, 600},
+        {"edge", "ApplicationFrameWindow", "Windows.UI.Core.CoreWindow", "860x640", 860, 640},
+        {"none", "GamePageFrame", "GamePageView", "848x600", 848, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.size);
+        GamePageProcess page;
+        ASSERT_TRUE(page.Start({"--kind", c.kind, "--page-size", c.size})) << page.Error();
+        char name[256] = {};
+        GetClassNameA(page.Frame(), name, sizeof(name));
+        EXPECT_STREQ(name, c.frameClass);
+        HWND pageWindow = page.FindChild(c.pageClass);
+        ASSERT_NE(pageWindow, nullptr);
+        RECT rect = page.ChildRect(pageWindow);
+        EXPECT_EQ(rect.right - rect.left, c.width);
+        EXPECT_EQ(rect.bottom - rect.top, c.height);
+        if (std::string(c.kind) == "edge") {
+            HWND host = page.FindChild("ApplicationFrameInputSinkWindow");
+            ASSERT_NE(host, nullptr);
+            char title[256] = {};
+            GetWindowTextA(host, title, sizeof(title));
+            EXPECT_STREQ(title, "Microsoft Edge");
+            EXPECT_EQ(GetParent(pageWindow), host);
+        }
+    }
+}
+
+TEST(GamePageWindows, BadScenarioEndsWithAClearMessageAndExitCode)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string path = std::string(temp) + "gamepage-bad-scenario.txt";
+    std::ofstream(path) << "scene a\nregion 21\nclick region 21 -> nowhere\n";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--scenario", path}, 3, "gamepage-bad-scenario.txt:3: no scene \"nowhere\""},
+        {{"--scenario", path + ".missing"}, 3, "cannot read the scenario"},
+        {{"--scenario", ScenarioPath, "--scene", "nowhere"}, 2, "no scene \"nowhere\" in the scenario"},
+        {{"--kind", "opera"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        GamePageProcess page;
+        EXPECT_EQ(page.RunToExit(c.args), c.exitCode) << c.args[1];
+        if (!*c.message)
+            continue;
+        bool found = false;
+        for (const std::string& line : page.LogLines())
+            found = found || (line.rfind("error ", 0) == 0 && line.find(c.message) != std::string::npos);
+        EXPECT_TRUE(found) << c.message;
+    }
+    DeleteFileA(path.c_str());
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include "tests/e2e/GamePageProcess_win.h"
+
+#include <fstream>
+
+#include "tests/gamepage/CanvasBitmapInfo_win.h"
+
+namespace
+{
+
+// How long the page may take to come up or to react; a poll, not a measurement.
+constexpr DWORD PatienceMs = 20000;
+constexpr DWORD PollMs = 50;
+
+struct FrameSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindFrameOfProcess(HWND window, LPARAM data)
+{
+    FrameSearch* search = reinterpret_cast<FrameSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && IsWindowVisible(window) && GetParent(window) == nullptr) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+struct ChildSearch {
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK FindChildOfClass(HWND window, LPARAM data)
+{
+    ChildSearch* search = reinterpret_cast<ChildSearch*>(data);
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof(name));
+    if (std::string(name) == search->className) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string Quoted(const std::string& arg)
+{
+    return "\"" + arg + "\"";
+}
+
+void SendMouse(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+void SendKey(WORD key, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof(input));
+}
+
+} // namespace
+
+std::string WindowsPath(const std::string& hostPath)
+{
+    std::string path = hostPath;
+    for (char& c : path) {
+        if (c == '/')
+            c = '\\';
+    }
+    return !path.empty() && path[0] == '\\' ? "Z:" + path : path;
+}
+
+GamePageProcess::~GamePageProcess()
+{
+    if (!m_process.hProcess)
+        return;
+    if (m_frame && IsWindow(m_frame))
+        PostMessageA(m_frame, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(m_process.hProcess, PatienceMs) != WAIT_OBJECT_0)
+        TerminateProcess(m_process.hProcess, 1);
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+    DeleteFileA(m_logPath.c_str());
+}
+
+bool GamePageProcess::Launch(const std::vector<std::string>& args)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    static int started = 0;
+    m_logPath = std::string(temp) + "gamepage-" + std::to_string(GetCurrentProcessId()) + "-" +
+                std::to_string(++started) + ".log";
+    DeleteFileA(m_logPath.c_str());
+    std::string command = Quoted(WindowsPath(GAMEPAGE_EXE)) + " --log " + Quoted(m_logPath);
+    for (const std::string& arg : args)
+        command += " " + Quoted(arg);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back('\0');
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process)) {
+        m_error = "cannot start " + command;
+        return false;
+    }
+    return true;
+}
+
+bool GamePageProcess::Start(const std::vector<std::string>& args)
+{
+    if (!Launch(args))
+        return false;
+    if (!WaitForLogLine("scene - -> ")) {
+        m_error = "the page logged no first scene";
+        return false;
+    }
+    for (DWORD waited = 0; waited < PatienceMs && !m_frame; waited += PollMs) {
+        FrameSearch search{m_process.dwProcessId, nullptr};
+        EnumWindows(FindFrameOfProcess, reinterpret_cast<LPARAM>(&search));
+        m_frame = search.found;
+        if (!m_frame)
+            Sleep(PollMs);
+    }
+    if (!m_frame)
+        m_error = "the page's window did not appear";
+    return m_frame != nullptr;
+}
+
+int GamePageProcess::RunToExit(const std::vector<std::string>& args)
+{
+    if (!Launch(args))
+        return -1;
+    if (WaitForSingleObject(m_process.hProcess, PatienceMs) != WAIT_OBJECT_0)
+        return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(m_process.hProcess, &code);
+    return static_cast<int>(code);
+}
+
+HWND GamePageProcess::FindChild(const char* className) const
+{
+    ChildSearch search{className, nullptr};
+    EnumChildWindows(m_frame, FindChildOfClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<std::string> GamePageProcess::LogLines() const
+{
+    std::vector<std::string> lines;
+    std::ifstream in(m_logPath);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+bool GamePageProcess::WaitForLogLine(const std::string& text, size_t after) const
+{
+    for (DWORD waited = 0; waited < PatienceMs; waited += PollMs) {
+        std::vector<std::string> lines = LogLines();
+        for (size_t i = after; i < lines.size(); ++i) {
+            if (lines[i].find(text) != std::string::npos)
+                return true;
+        }
+        Sleep(PollMs);
+    }
+    return false;
+}
+
+RECT GamePageProcess::FrameRect() const
+{
+    return ChildRect(m_frame);
+}
+
+RECT GamePageProcess::ChildRect(HWND child) const
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    return rect;
+}
+
+bool CaptureScreenRect(const RECT& rect, PagePixels& pixels)
+{
+    int width = rect.right - rect.left;
+    int height = rect.bottom - rect.top;
+    if (!pixels.Allocate(width, height))
+        return false;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BOOL copied = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    SelectObject(memory, old);
+    BITMAPINFO info = CanvasBitmapInfo(width, height);
+    int rows = copied ? GetDIBits(memory, bitmap, 0, height, pixels.bytes.data(), &info, DIB_RGB_COLORS) : 0;
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return rows == height;
+}
+
+void ClickScreenPoint(POINT screen)
+{
+    // The pointer is put on the exact pixel first; the button events then land there.
+    SetCursorPos(screen.x, screen.y);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+void SendCtrlZero()
+{
+    SendKey(VK_CONTROL, false);
+    SendKey('0', false);
+    SendKey('0', true);
+    SendKey(VK_CONTROL, true);
+}

@@ -1,0 +1,58 @@
+// End-to-end test helpers: start GamePage.exe under the same Wine, find its windows, read its
+// log, capture what it shows on the screen, and click or type at it with plain SendInput.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/PixelGeometry.h"
+#include "tests/gamepage/PageCanvas.h"
+
+// A path of the build machine ("/work/...") as Wine's Windows programs see it.
+std::string WindowsPath(const std::string& hostPath);
+
+class GamePageProcess
+{
+public:
+    GamePageProcess() = default;
+    GamePageProcess(const GamePageProcess&) = delete;
+    GamePageProcess& operator=(const GamePageProcess&) = delete;
+    ~GamePageProcess();
+
+    // Starts the page with these arguments (a log path of its own is added) and waits until it
+    // logged its first scene and its window is up. False with a reason in Error() otherwise.
+    bool Start(const std::vector<std::string>& args);
+    // Runs the page to its end; the exit code, or -1 when it did not end in time.
+    int RunToExit(const std::vector<std::string>& args);
+
+    HWND Frame() const { return m_frame; }
+    // The first descendant of the frame with this class, or null.
+    HWND FindChild(const char* className) const;
+    const std::string& Error() const { return m_error; }
+
+    std::vector<std::string> LogLines() const;
+    // Waits for a log line holding the text (given after the first `after` lines); true when seen.
+    bool WaitForLogLine(const std::string& text, size_t after = 0) const;
+
+    // The window rectangles on the screen.
+    RECT FrameRect() const;
+    RECT ChildRect(HWND child) const;
+
+private:
+    bool Launch(const std::vector<std::string>& args);
+
+    PROCESS_INFORMATION m_process{};
+    HWND m_frame = nullptr;
+    std::string m_logPath;
+    std::string m_error;
+};
+
+// Brings the window to the front and captures its screen rectangle in the canvas layout.
+bool CaptureScreenRect(const RECT& rect, PagePixels& pixels);
+
+// Presses and releases the primary button at the screen point.
+void ClickScreenPoint(POINT screen);
+// Ctrl+0 as four key events.
+void SendCtrlZero();

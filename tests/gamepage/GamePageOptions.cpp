@@ -1,0 +1,84 @@
+#include "tests/gamepage/GamePageOptions.h"
+
+#include <cstdio>
+
+namespace
+{
+
+constexpr BrowserKind BrowserKinds[] = {
+    {"chrome", "Chrome_WidgetWin_1", nullptr, nullptr, "Chrome_RenderWidgetHostHWND"},
+    {"firefox", "MozillaWindowClass", nullptr, nullptr, "MozillaContentWindowClass"},
+    {"ie", "IEFrame", nullptr, nullptr, "Internet Explorer_Server"},
+    {"edge", "ApplicationFrameWindow", "ApplicationFrameInputSinkWindow", "Microsoft Edge",
+     "Windows.UI.Core.CoreWindow"},
+    {"none", "GamePageFrame", nullptr, nullptr, "GamePageView"},
+};
+
+// "<a>x<b>" or "<a>,<b>" with two numbers within [lowest, highest].
+bool ParsePair(const std::string& text, char separator, int lowest, int highest, int& a, int& b)
+{
+    int first = 0;
+    int second = 0;
+    char sep = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &first, &sep, &second, &rest) != 3 || sep != separator)
+        return false;
+    if (first < lowest || first > highest || second < lowest || second > highest)
+        return false;
+    a = first;
+    b = second;
+    return true;
+}
+
+} // namespace
+
+const char* const GamePageUsage =
+    "usage: GamePage [--scenario FILE] [--scene NAME] [--kind chrome|firefox|ie|edge|none]\n"
+    "                [--page-size WxH] [--pos X,Y] [--log FILE]";
+
+const BrowserKind* FindBrowserKind(const std::string& name)
+{
+    for (const BrowserKind& kind : BrowserKinds) {
+        if (name == kind.name)
+            return &kind;
+    }
+    return nullptr;
+}
+
+GamePageOptionsResult ParseGamePageOptions(const std::vector<std::string>& args)
+{
+    GamePageOptionsResult result;
+    GamePageOptions& options = result.options;
+    options.kind = FindBrowserKind("chrome");
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (i + 1 >= args.size()) {
+            result.message = "option \"" + name + "\" needs a value";
+            return result;
+        }
+        const std::string& value = args[++i];
+        bool good = true;
+        if (name == "--scenario")
+            options.scenarioPath = value;
+        else if (name == "--scene")
+            options.startScene = value;
+        else if (name == "--log")
+            options.logPath = value;
+        else if (name == "--kind")
+            good = (options.kind = FindBrowserKind(value)) != nullptr;
+        else if (name == "--page-size")
+            good = ParsePair(value, 'x', 100, 4000, options.pageWidth, options.pageHeight);
+        else if (name == "--pos")
+            good = ParsePair(value, ',', -4000, 4000, options.windowX, options.windowY);
+        else {
+            result.message = "unknown option \"" + name + "\"";
+            return result;
+        }
+        if (!good) {
+            result.message = "bad value \"" + value + "\" for " + name;
+            return result;
+        }
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,39 @@
+// The test game page's command line and the browser kinds it can pose as.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One browser kind: the class of the top-level window, the page child's class and, for the
+// frame-hosted kind, the class and title of the child that holds the page.
+struct BrowserKind {
+    const char* name;
+    const char* frameClass;
+    const char* hostClass; // nullptr: the page sits directly in the frame
+    const char* hostTitle;
+    const char* pageClass;
+};
+
+const BrowserKind* FindBrowserKind(const std::string& name);
+
+struct GamePageOptions {
+    std::string scenarioPath; // empty: a blank scene
+    std::string startScene;   // empty: the scenario's first scene
+    const BrowserKind* kind = nullptr;
+    int pageWidth = 848;
+    int pageHeight = 600;
+    int windowX = 20;
+    int windowY = 20;
+    std::string logPath = "GamePage.log";
+};
+
+struct GamePageOptionsResult {
+    bool ok = false;
+    std::string message;
+    GamePageOptions options;
+};
+
+// Arguments without the program name.
+GamePageOptionsResult ParseGamePageOptions(const std::vector<std::string>& args);
+
+extern const char* const GamePageUsage;

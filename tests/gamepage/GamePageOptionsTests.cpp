@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/gamepage/GamePageOptions.h"
+
+namespace
+{
+
+TEST(GamePageOptions, DefaultsToAChromePageOfTheKnownSize)
+{
+    GamePageOptionsResult result = ParseGamePageOptions({});
+    ASSERT_TRUE(result.ok);
+    EXPECT_STREQ(result.options.kind->frameClass, "Chrome_WidgetWin_1");
+    EXPECT_STREQ(result.options.kind->pageClass, "Chrome_RenderWidgetHostHWND");
+    EXPECT_EQ(result.options.pageWidth, 848);
+    EXPECT_EQ(result.options.pageHeight, 600);
+    EXPECT_TRUE(result.options.scenarioPath.empty());
+}
+
+TEST(GamePageOptions, ReadsEachOption)
+{
+    GamePageOptionsResult result =
+        ParseGamePageOptions({"--scenario", "game.txt", "--scene", "auction", "--kind", "edge", "--page-size",
+                              "900x550", "--pos", "-10,35", "--log", "out.log"});
+    ASSERT_TRUE(result.ok) << result.message;
+    const GamePageOptions& o = result.options;
+    EXPECT_EQ(o.scenarioPath, "game.txt");
+    EXPECT_EQ(o.startScene, "auction");
+    EXPECT_STREQ(o.kind->frameClass, "ApplicationFrameWindow");
+    EXPECT_STREQ(o.kind->hostTitle, "Microsoft Edge");
+    EXPECT_STREQ(o.kind->pageClass, "Windows.UI.Core.CoreWindow");
+    EXPECT_EQ(o.pageWidth, 900);
+    EXPECT_EQ(o.pageHeight, 550);
+    EXPECT_EQ(o.windowX, -10);
+    EXPECT_EQ(o.windowY, 35);
+    EXPECT_EQ(o.logPath, "out.log");
+}
+
+TEST(GamePageOptions, EveryKindHasItsBrowserClasses)
+{
+    struct Case {
+        const char* kind;
+        const char* frameClass;
+    };
+    const Case cases[] = {{"chrome", "Chrome_WidgetWin_1"},
+                          {"firefox", "MozillaWindowClass"},
+                          {"ie", "IEFrame"},
+                          {"edge", "ApplicationFrameWindow"},
+                          {"none", "GamePageFrame"}};
+    for (const Case& c : cases) {
+        const BrowserKind* kind = FindBrowserKind(c.kind);
+        ASSERT_NE(kind, nullptr) << c.kind;
+        EXPECT_STREQ(kind->frameClass, c.frameClass);
+        EXPECT_STRNE(kind->pageClass, kind->frameClass);
+    }
+}
+
+TEST(GamePageOptions, RefusesBadArgumentsWithAReason)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--kind", "opera"}, "bad value \"opera\" for --kind"},
+        {{"--page-size", "900"}, "bad value"},
+        {{"--page-size", "900x"}, "bad value"},
+        {{"--page-size", "900x600x2"}, "bad value"},
+        {{"--page-size", "50x600"}, "bad value"},
+        {{"--pos", "10x20"}, "bad value"},
+        {{"--scenario"}, "needs a value"},
+        {{"--fast", "1"}, "unknown option \"--fast\""},
+    };
+    for (const Case& c : cases) {
+        GamePageOptionsResult result = ParseGamePageOptions(c.args);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+    }
+}
+
+} // namespace
