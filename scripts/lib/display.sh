@@ -39,6 +39,8 @@ start_wine() {
     mkdir -p "$WINEPREFIX"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         "$WINE64" wineboot --init >/dev/null 2>&1 || true
+        # The set-up's own server lingers a few seconds; a persistent one can start only after it.
+        "$WINESERVER" -w
     fi
     "$WINESERVER" -p
     # Start the prefix's background services now, detached from any pipe: a service started
