@@ -16,6 +16,7 @@
 #include "resources/resource.h"
 #include "screen/BoardTables.h"
 #include "screen/ScreenTemplates.h"
+#include "tests/gamepage/BmpFile.h"
 
 namespace {
 
@@ -39,35 +40,20 @@ std::string ReadFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-uint32_t Le32(const std::string& data, size_t at)
-{
-    return static_cast<uint8_t>(data[at]) | static_cast<uint8_t>(data[at + 1]) << 8 |
-           static_cast<uint8_t>(data[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(data[at + 3])) << 24;
-}
-
-// Reads a bottom-up 24-bit BMP with rows padded to 4 bytes; false for anything else.
+// Reads a 24-bit BMP file; false for anything else.
 bool ReadBmp(const std::string& path, Picture& picture)
 {
-    const std::string data = ReadFile(path);
-    if (data.size() < 54 || data[0] != 'B' || data[1] != 'M')
+    PagePixels pixels;
+    if (!ReadBmpFile(path, pixels))
         return false;
-    const uint32_t offset = Le32(data, 10);
-    const int width = static_cast<int>(Le32(data, 18));
-    const int height = static_cast<int>(Le32(data, 22));
-    const int bits = static_cast<uint8_t>(data[28]) | static_cast<uint8_t>(data[29]) << 8;
-    if (bits != 24 || Le32(data, 30) != 0 || width <= 0 || height <= 0 || width > 4096 || height > 4096)
-        return false;
-    const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
-    if (data.size() < offset + stride * height)
-        return false;
-    picture.width = width;
-    picture.height = height;
-    picture.pixels.assign(static_cast<size_t>(width) * height, Rgb{});
-    for (int y = 0; y < height; ++y) {
-        const size_t row = offset + stride * (height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            const auto* p = reinterpret_cast<const uint8_t*>(data.data() + row + x * 3);
-            picture.pixels[static_cast<size_t>(y) * width + x] = Rgb{p[2], p[1], p[0]};
+    picture.width = pixels.width;
+    picture.height = pixels.height;
+    picture.pixels.clear();
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const unsigned c = pixels.ColourAt(x, y);
+            picture.pixels.push_back(Rgb{static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF),
+                                         static_cast<int>(c >> 16 & 0xFF)});
         }
     }
     return true;
