@@ -7,25 +7,27 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 XVFB_PID=""
 XVFB_DISPLAY=""
+XVFB_FIFO=""
 
 # Starts Xvfb on a free display number and sets XVFB_DISPLAY (":N").
 start_private_display() {
-    local fifo
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_FIFO=$(mktemp -u)
+    mkfifo "$XVFB_FIFO"
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$XVFB_FIFO" >/dev/null 2>&1 &
     XVFB_PID=$!
-    local number
-    if ! read -r -t 20 number <"$fifo"; then
-        rm -f "$fifo"
+    local number=""
+    read -r -t 20 number <"$XVFB_FIFO" || true
+    rm -f "$XVFB_FIFO"
+    XVFB_FIFO=""
+    if [ -z "$number" ]; then
         echo "could not start Xvfb" >&2
         return 1
     fi
-    rm -f "$fifo"
     XVFB_DISPLAY=":$number"
 }
 
 stop_private_display() {
+    [ -z "$XVFB_FIFO" ] || rm -f "$XVFB_FIFO"
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
@@ -39,10 +41,15 @@ start_wine() {
     mkdir -p "$WINEPREFIX"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         "$WINE64" wineboot --init >/dev/null 2>&1 || true
-        # The set-up's own server lingers a few seconds; a persistent one can start only after it.
-        "$WINESERVER" -w
     fi
+    # Only a server started here is persistent: end any other one of this private prefix (the
+    # set-up's own lingers a few seconds, an interrupted run may leave one) before starting it.
+    "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w
     "$WINESERVER" -p
+    # A crashing test program ends with a backtrace instead of waiting for a click on a dialog.
+    "$WINE64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+        </dev/null >/dev/null 2>&1 || true
     # Start the prefix's background services now, detached from any pipe: a service started
     # by a test would hold the test's output pipe open after the test ends.
     "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
