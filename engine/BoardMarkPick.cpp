@@ -1,16 +1,16 @@
 #include <cstddef>
 
 #include "engine/Engine.h"
+#include "engine/EnginePoint.h"
 #include "engine/EngineSeams.h"
 #include "screen/RegionIndex.h"
 
 PixelPoint Engine::PickRandomBoardMark()
 {
-    const PixelPoint none{-1, -1};
     if (g_engineState[RegionSelectDone] != 'X' && g_engineState[RegionBoardSelect] != 'X')
-        return none;
+        return NoEnginePoint;
     if (g_engineBoardMarks.empty())
-        return none;
+        return NoEnginePoint;
     const std::size_t i = static_cast<unsigned>(SeedAndDraw()) % g_engineBoardMarks.size();
     const propHi& mark = g_engineBoardMarks[i];
     return PixelPoint{mark.x, mark.y};

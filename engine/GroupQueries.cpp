@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/StreetAccess.h"
+#include "engine/GroupAccess.h"
 
 namespace {
 
@@ -34,33 +34,17 @@ bool Engine::BoardMarksChanged(const BoardMarkList& a, const BoardMarkList& b)
 bool Engine::IsSplitWithPlayer(int player)
 {
     int splitGroups = 0;
-    for (const ColourGroup& group : g_colourGroups) {
-        int user = 0;
-        int other = 0;
-        for (int i = group.first; i < group.first + group.size; ++i) {
-            int owner = OwnerAt(i);
-            user += owner == OwnerUser;
-            other += owner == player;
-        }
-        if (user >= 1 && other >= 1 && user + other == group.size)
-            ++splitGroups;
-    }
+    for (const ColourGroup& group : g_colourGroups)
+        splitGroups += IsGroupSplitWith(group, player);
     return splitGroups >= 2;
 }
 
+// An offer is unsafe when a marked user card is the only one of its group the partner lacks.
 bool Engine::IsOfferSafe()
 {
     for (const ColourGroup& group : g_colourGroups) {
         for (int i = group.first; i < group.first + group.size; ++i) {
-            const property* street = EngineStreet(i);
-            if (!street || !street->marked || street->owner != OwnerUser)
-                continue;
-            bool restIsPartners = true;
-            for (int j = group.first; j < group.first + group.size; ++j) {
-                if (j != i && OwnerAt(j) != OwnerPartner)
-                    restIsPartners = false;
-            }
-            if (restIsPartners)
+            if (MarkedAt(i) && OwnerAt(i) == OwnerUser && OthersAllOwnedBy(group, i, OwnerPartner))
                 return false;
         }
     }
@@ -70,12 +54,8 @@ bool Engine::IsOfferSafe()
 int Engine::CountUserGroups()
 {
     int groups = 0;
-    for (const ColourGroup& group : g_colourGroups) {
-        bool all = true;
-        for (int i = group.first; i < group.first + group.size; ++i)
-            all = all && OwnerAt(i) == OwnerUser;
-        groups += all;
-    }
+    for (const ColourGroup& group : g_colourGroups)
+        groups += AllOwnedBy(group, OwnerUser);
     return groups;
 }
 

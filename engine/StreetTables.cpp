@@ -17,14 +17,12 @@ CString g_lastState;
 
 void CopyStreets(const StreetList& source, StreetList& target)
 {
-    target.clear();
-    target.insert(target.end(), source.begin(), source.end());
+    target = source;
 }
 
 void CopyBoardMarks(const BoardMarkList& source, BoardMarkList& target)
 {
-    target.clear();
-    target.insert(target.end(), source.begin(), source.end());
+    target = source;
 }
 
 void TakeEngineCopies(const CString& state)

@@ -6,41 +6,19 @@
 
 #include "engine/DecisionState.h"
 #include "engine/Engine.h"
+#include "engine/EnginePoint.h"
 #include "engine/EngineSeams.h"
-#include "engine/StreetAccess.h"
+#include "engine/GroupAccess.h"
 
 bool g_keepPick = false;
 int g_prevPickIndex = 0;
 
 namespace {
 
-constexpr PixelPoint NoPick{-1, -1};
-
 PixelPoint ClickPointAt(int i)
 {
     const property* street = EngineStreet(i);
-    return street ? PixelPoint{street->clickX, street->clickY} : NoPick;
-}
-
-// Every card of the group is on one side or the other, with at least one on each.
-bool IsTradeSplit(const ColourGroup& group)
-{
-    int user = 0;
-    int partner = 0;
-    for (int i = group.first; i < group.first + group.size; ++i) {
-        user += OwnerAt(i) == OwnerUser;
-        partner += OwnerAt(i) == OwnerPartner;
-    }
-    return user >= 1 && partner >= 1 && user + partner == group.size;
-}
-
-bool HasMarked(const ColourGroup& group)
-{
-    for (int i = group.first; i < group.first + group.size; ++i) {
-        if (MarkedAt(i))
-            return true;
-    }
-    return false;
+    return street ? PixelPoint{street->clickX, street->clickY} : NoEnginePoint;
 }
 
 // Position of the group's first card with the given owner and mark, -1 for none.
@@ -62,21 +40,11 @@ int CardToComplete(const ColourGroup& group, int taker)
     return asked >= 0 ? asked : FirstCard(group, taker, true);
 }
 
-// Whether every card of the group but the one at `except` belongs to `owner`.
-bool OthersAllOwnedBy(const ColourGroup& group, int except, int owner)
-{
-    for (int i = group.first; i < group.first + group.size; ++i) {
-        if (i != except && OwnerAt(i) != owner)
-            return false;
-    }
-    return true;
-}
-
 std::vector<PixelPoint> FreeTradeCandidates()
 {
     std::vector<PixelPoint> candidates;
     for (const ColourGroup& group : g_colourGroups) {
-        if (HasMarked(group))
+        if (FirstMarked(group) >= 0)
             continue;
         for (int i = group.first; i < group.first + group.size; ++i) {
             if (OwnerAt(i) == OwnerUser && !OthersAllOwnedBy(group, i, OwnerUser) &&
@@ -95,12 +63,11 @@ PixelPoint Engine::PickTradeStreet()
         bool firstSplitDone = false;
         bool secondSplitDone = false;
         for (const ColourGroup& group : g_colourGroups) {
-            if (secondSplitDone || !IsTradeSplit(group)) {
+            if (secondSplitDone || !IsGroupSplitWith(group, OwnerPartner)) {
                 // Marks outside the two traded groups are taken back one at a time.
-                for (int i = group.first; i < group.first + group.size; ++i) {
-                    if (MarkedAt(i))
-                        return ClickPointAt(i);
-                }
+                const int marked = FirstMarked(group);
+                if (marked >= 0)
+                    return ClickPointAt(marked);
                 continue;
             }
             // The first split group is completed for the user, the second for the partner.
@@ -113,11 +80,11 @@ PixelPoint Engine::PickTradeStreet()
                 firstSplitDone = true;
         }
         if (!secondSplitDone)
-            return NoPick;
+            return NoEnginePoint;
     }
     // The user gives fewer cards than it asks for: add a free card of its own.
     if (CountUserMarked() >= CountPartnerMarked())
-        return NoPick;
+        return NoEnginePoint;
     const PixelPoint pick = PickFreeTradeStreet();
     g_keepPick = true;
     return pick;
@@ -127,7 +94,7 @@ PixelPoint Engine::PickFreeTradeStreet()
 {
     const std::vector<PixelPoint> candidates = FreeTradeCandidates();
     if (candidates.empty())
-        return NoPick;
+        return NoEnginePoint;
     const int count = static_cast<int>(candidates.size());
     // A kept index from a longer candidate list is drawn afresh rather than read past the list.
     if (!g_keepPick || g_prevPickIndex < 0 || g_prevPickIndex >= count)

@@ -27,5 +27,15 @@ inline constexpr const char* KeyBail = "Bail";
 inline constexpr const char* KeyContinue = "continue";
 
 inline constexpr int DefaultPlaySpeed = 4;
-inline constexpr int DefaultPlayers = 4;
+inline constexpr bool DefaultAlwaysHint = true;
+inline constexpr bool DefaultMinimizeToTray = false;
+inline constexpr bool DefaultAlwaysOnTop = true;
+inline constexpr bool DefaultAlwaysPlayAgain = true;
 inline constexpr int NoPlayTimeLimit = 6;
+inline constexpr bool DefaultPlaySoundOnStart = false;
+inline constexpr bool DefaultFirstGroup = false;
+inline constexpr int DefaultPlayers = 4;
+inline constexpr bool DefaultCashOffer = true;
+inline constexpr bool DefaultUseCard = false;
+inline constexpr bool DefaultBail = false;
+inline constexpr bool DefaultContinue = false;

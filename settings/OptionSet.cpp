@@ -3,34 +3,34 @@
 #include "settings/OptionKeys.h"
 
 int g_playSpeed = DefaultPlaySpeed;
-bool g_alwaysHint = true;
-bool g_minimizeToTray = false;
-bool g_alwaysOnTop = true;
-bool g_alwaysPlayAgain = true;
+bool g_alwaysHint = DefaultAlwaysHint;
+bool g_minimizeToTray = DefaultMinimizeToTray;
+bool g_alwaysOnTop = DefaultAlwaysOnTop;
+bool g_alwaysPlayAgain = DefaultAlwaysPlayAgain;
 int g_playTime = NoPlayTimeLimit;
-bool g_playSoundOnStart = false;
+bool g_playSoundOnStart = DefaultPlaySoundOnStart;
 CString g_soundFile = DefaultSoundFile;
-bool g_firstGroup = false;
+bool g_firstGroup = DefaultFirstGroup;
 int g_players = DefaultPlayers;
-bool g_cashOffer = true;
-bool g_useCard = false;
-bool g_bail = false;
-bool g_continue = false;
+bool g_cashOffer = DefaultCashOffer;
+bool g_useCard = DefaultUseCard;
+bool g_bail = DefaultBail;
+bool g_continue = DefaultContinue;
 
 void ResetOptionSetToDefaults()
 {
     g_playSpeed = DefaultPlaySpeed;
-    g_alwaysHint = true;
-    g_minimizeToTray = false;
-    g_alwaysOnTop = true;
-    g_alwaysPlayAgain = true;
+    g_alwaysHint = DefaultAlwaysHint;
+    g_minimizeToTray = DefaultMinimizeToTray;
+    g_alwaysOnTop = DefaultAlwaysOnTop;
+    g_alwaysPlayAgain = DefaultAlwaysPlayAgain;
     g_playTime = NoPlayTimeLimit;
-    g_playSoundOnStart = false;
+    g_playSoundOnStart = DefaultPlaySoundOnStart;
     g_soundFile = DefaultSoundFile;
-    g_firstGroup = false;
+    g_firstGroup = DefaultFirstGroup;
     g_players = DefaultPlayers;
-    g_cashOffer = true;
-    g_useCard = false;
-    g_bail = false;
-    g_continue = false;
+    g_cashOffer = DefaultCashOffer;
+    g_useCard = DefaultUseCard;
+    g_bail = DefaultBail;
+    g_continue = DefaultContinue;
 }

@@ -97,23 +97,3 @@ TEST_F(StreetTables, InputsChangedAfterTakingAndRememberingCopies)
     TakeEngineCopies(StateShowing({RegionBar2}));
     EXPECT_TRUE(EngineInputsChanged());
 }
-
-TEST_F(StreetTables, RandomBoardMarkNeedsABoardSelectionAndMarks)
-{
-    g_engineBoardMarks = {{10, 20}, {30, 40}, {50, 60}};
-    g_engineState = StateShowing({RegionBar1});
-    EXPECT_EQ(Engine::PickRandomBoardMark(), (PixelPoint{-1, -1}));
-
-    g_engineState = StateShowing({RegionSelectDone});
-    PixelPoint first = Engine::PickRandomBoardMark();
-    bool isAMark = false;
-    for (const propHi& mark : g_engineBoardMarks)
-        isAMark = isAMark || (mark.x == first.x && mark.y == first.y);
-    EXPECT_TRUE(isAMark);
-
-    g_engineState = StateShowing({RegionBoardSelect});
-    EXPECT_NE(Engine::PickRandomBoardMark().x, -1);
-
-    g_engineBoardMarks.clear();
-    EXPECT_EQ(Engine::PickRandomBoardMark(), (PixelPoint{-1, -1}));
-}

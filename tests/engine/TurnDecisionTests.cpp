@@ -211,7 +211,10 @@ const std::vector<DecisionCase> DecisionCases = {
      ClickPointOf(1)},
     {"TradeNoCardMiddle",
      {RegionTradeDialog, RegionTradeMiddleA, RegionCashOffer},
-     [] { GivenStreets(TradeDone); },
+     [] {
+         GivenStreets(TradeDone);
+         g_enginePoint.store({7, 7}); // an earlier point, so clearing it shows
+     },
      {26}}, // else [28]
     {"TradeNoCardGoesOnToCash", {RegionTradeDialog, RegionCashOffer}, [] { GivenStreets(TradeDone); }, {28}},
     {"TradeNoCardCashOff",
