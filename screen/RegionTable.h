@@ -14,9 +14,6 @@ inline constexpr int MaxRegionTemplates = 5;
 // The rectangle every region holds before the layout and keeps when it has no rectangle of its own.
 inline constexpr PixelRect RegionResetRect{0, 10, 0, 10};
 
-// The tolerance every search but the listed ones relies on, and that every test restores.
-inline constexpr int DefaultColorTolerance = 2;
-
 struct RegionLayout {
     bool laidOut;                         // false: the rectangle stays at RegionResetRect
     PixelRect offsets;                    // from the anchor

@@ -1,11 +1,11 @@
 // GamePage.exe under Wine, seen from outside as the screen reader will see it: what its window
 // shows on the screen, and how it answers clicks, Ctrl+0 and a resize. Templates are searched
-// here with plain exact comparison against the artwork files, not with the program's searches.
+// here exactly, with a plain search of the tests' own against the artwork files, not with the
+// program's searches.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +19,7 @@
 #include "tests/gamepage/BmpFile.h"
 #include "tests/gamepage/ClickTargets.h"
 #include "tests/gamepage/GlyphCut.h"
+#include "tests/gamepage/PictureMatch.h"
 #include "tests/gamepage/Scenario.h"
 #include "tests/gamepage/SceneLayout.h"
 
@@ -27,15 +28,30 @@ namespace
 
 const std::string ScenarioPath = WindowsPath(GAMEPAGE_SCENARIO);
 
-const Scenario& ShippedScenario()
+const ScenarioParseResult& ShippedScenario()
 {
-    static Scenario scenario = [] {
-        std::ifstream in(WindowsPath(GAMEPAGE_SCENARIO), std::ios::binary);
+    static const ScenarioParseResult parsed = [] {
+        std::ifstream in(ScenarioPath, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        return ParseScenario(text.str()).scenario;
+        return ParseScenario(text.str());
     }();
-    return scenario;
+    return parsed;
+}
+
+// A scene of the shipped scenario; null, with the test failed, when the file does not parse or
+// holds no such scene.
+const Scene* ShippedScene(const std::string& name)
+{
+    const ScenarioParseResult& parsed = ShippedScenario();
+    if (!parsed.ok) {
+        ADD_FAILURE() << ScenarioPath << ":" << parsed.line << ": " << parsed.message;
+        return nullptr;
+    }
+    const Scene* scene = parsed.scenario.Find(name);
+    if (!scene)
+        ADD_FAILURE() << "no scene \"" << name << "\" in " << ScenarioPath;
+    return scene;
 }
 
 PagePixels Artwork(int id)
@@ -45,44 +61,12 @@ PagePixels Artwork(int id)
     return pixels;
 }
 
-int Channel(unsigned colour, int shift)
-{
-    return static_cast<int>((colour >> shift) & 0xFF);
-}
-
-bool Near(unsigned a, unsigned b, int tolerance)
-{
-    for (int shift : {0, 8, 16}) {
-        if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance)
-            return false;
-    }
-    return true;
-}
-
-// Where the template's pixels all equal the picture's, inside the rectangle (right and bottom
-// included); the first such top-left corner in row order, or (-1, -1).
-PixelPoint FindExactly(const PagePixels& picture, const PagePixels& templ, PixelRect within)
-{
-    for (int top = within.top; top + templ.height - 1 <= within.bottom; ++top) {
-        for (int left = within.left; left + templ.width - 1 <= within.right; ++left) {
-            bool same = true;
-            for (int y = 0; y < templ.height && same; ++y) {
-                for (int x = 0; x < templ.width && same; ++x)
-                    same = picture.ColourAt(left + x, top + y) == templ.ColourAt(x, y);
-            }
-            if (same)
-                return {left, top};
-        }
-    }
-    return {-1, -1};
-}
-
 int CountNear(const PagePixels& picture, PixelRect r, unsigned colour, int tolerance)
 {
     int count = 0;
     for (int y = r.top; y <= r.bottom; ++y) {
         for (int x = r.left; x <= r.right; ++x)
-            count += Near(picture.ColourAt(x, y), colour, tolerance);
+            count += ColoursAgree(picture.ColourAt(x, y), colour, tolerance);
     }
     return count;
 }
@@ -100,7 +84,7 @@ public:
     {
         if (!m_page.Start(args))
             return false;
-        m_pageWindow = m_page.FindChild("Chrome_RenderWidgetHostHWND");
+        m_pageWindow = m_page.FindChild(ChromePageClass);
         SetForegroundWindow(m_page.Frame());
         RECT frame = m_page.FrameRect();
         RECT page = m_page.ChildRect(m_pageWindow);
@@ -111,7 +95,7 @@ public:
         PixelRect at{m_anchor.x - mark.width / 2, m_anchor.y - mark.height / 2,
                      m_anchor.x - mark.width / 2 + mark.width - 1, m_anchor.y - mark.height / 2 + mark.height - 1};
         for (int tries = 0; tries < 100; ++tries) {
-            if (CaptureScreenRect(frame, m_capture) && FindExactly(m_capture, mark, at).x >= 0)
+            if (CaptureScreenRect(frame, m_capture) && FindPicture(m_capture, mark, at, 0).x >= 0)
                 return true;
             Sleep(100);
         }
@@ -141,12 +125,13 @@ void ExpectSceneOnScreen(ShownPage& shown, const Scene& scene)
         int id = RegionShownTemplate(region);
         bool side = id == IDB_CLOSE_SIDE_1 || id == IDB_CLOSE_SIDE_2;
         PixelRect within = side ? Shift(CloseSideSearchRect, a) : RegionRectAt(region.region, a.x, a.y);
-        EXPECT_GE(FindExactly(capture, Artwork(id), within).x, 0) << "region " << region.region << " template " << id;
+        EXPECT_GE(FindPicture(capture, Artwork(id), within, 0).x, 0)
+            << "region " << region.region << " template " << id;
     }
 
     // The anchor mark centred on the anchor, with the colour counts that confirm it.
     PagePixels mark = Artwork(IDB_ANCHOR_MARK_1);
-    PixelPoint found = FindExactly(capture, mark, Shift({-30, -30, 30, 30}, a));
+    PixelPoint found = FindPicture(capture, mark, Shift({-30, -30, 30, 30}, a), 0);
     EXPECT_EQ(found.x + mark.width / 2, a.x);
     EXPECT_EQ(found.y + mark.height / 2, a.y);
     EXPECT_GE(CountNear(capture, Shift(AnchorDarkBarRect, a), AnchorDarkBarColour, AnchorDarkBarTolerance),
@@ -156,7 +141,7 @@ void ExpectSceneOnScreen(ShownPage& shown, const Scene& scene)
 
     // The page icon in the strip at the window's right edge.
     PixelRect strip{capture.width - PageIconStripWidth, PageIconStripTop, capture.width - 1, PageIconStripBottom};
-    EXPECT_GE(FindExactly(capture, Artwork(PageIcon), strip).x, 0);
+    EXPECT_GE(FindPicture(capture, Artwork(PageIcon), strip, 0).x, 0);
 
     // Numbers: cut as the glyph reader cuts them, each glyph is its run table.
     for (const SceneNumber& number : scene.numbers) {
@@ -192,8 +177,8 @@ void ExpectSceneOnScreen(ShownPage& shown, const Scene& scene)
         int strays = 0;
         for (int y = 0; y < BoardHeight; ++y) {
             for (int x = 0; x < BoardWidth; ++x) {
-                bool agrees =
-                    Near(capture.ColourAt(origin.x + x, origin.y + y), reference.ColourAt(x, y), BoardDiffThreshold);
+                bool agrees = ColoursAgree(capture.ColourAt(origin.x + x, origin.y + y), reference.ColourAt(x, y),
+                                           BoardDiffThreshold);
                 strays += agrees && !inAllowed(origin.x + x, origin.y + y);
             }
         }
@@ -203,7 +188,7 @@ void ExpectSceneOnScreen(ShownPage& shown, const Scene& scene)
             int agreeing = 0;
             for (int y = bar.top; y <= bar.bottom; ++y) {
                 for (int x = bar.left; x <= bar.right; ++x)
-                    agreeing += Near(capture.ColourAt(origin.x + x, origin.y + y), reference.ColourAt(x, y),
+                    agreeing += ColoursAgree(capture.ColourAt(origin.x + x, origin.y + y), reference.ColourAt(x, y),
                                      BoardDiffThreshold);
             }
             EXPECT_EQ(agreeing, (bar.right - bar.left + 1) * (bar.bottom - bar.top + 1)) << "street " << street;
@@ -231,7 +216,8 @@ void ExpectSceneOnScreen(ShownPage& shown, const Scene& scene)
             PixelPoint probe{a.x + TradeProbeOffsets[card.street].x + (side == TradeRight ? TradeColumnStep : 0),
                              a.y + TradeProbeOffsets[card.street].y};
             EXPECT_EQ(whiteAt(probe), !card.marked) << "card " << card.street;
-            EXPECT_EQ(Near(capture.ColourAt(probe.x, probe.y), MarkedCardColour, MarkedCardTolerance), card.marked)
+            EXPECT_EQ(ColoursAgree(capture.ColourAt(probe.x, probe.y), MarkedCardColour, MarkedCardTolerance),
+                      card.marked)
                 << "card " << card.street;
         }
     }
@@ -243,7 +229,7 @@ TEST(GamePageOnScreen, ShowsEachScenesElementsWhereTheReaderLooks)
                                   "jail",          "select", "select-empty",   "game-over",    "game-over-dark"};
     for (const char* name : scenes) {
         SCOPED_TRACE(name);
-        const Scene* scene = ShippedScenario().Find(name);
+        const Scene* scene = ShippedScene(name);
         ASSERT_NE(scene, nullptr);
         ShownPage shown;
         ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", name, "--pos", "30,30"}, *scene))
@@ -273,8 +259,8 @@ TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
         const char* next; // nullptr: an unknown click
     };
     const Case cases[] = {
-        {"players-two", [](const Scene& s) { return Centre(RegionPageRect(s.anchor, RegionPlay)); }, "region 21",
-         "turn"},
+        {"players-two", [](const Scene& s) { return Centre(RegionRectAt(RegionPlay, s.anchor.x, s.anchor.y)); },
+         "region 21", "turn"},
         {"trade", [](const Scene& s) { return Centre(TradeCardRect(s.anchor, TradeRight, 5)); }, "street 5",
          "trade-marked"},
         {"select",
@@ -289,7 +275,8 @@ TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
              return PixelPoint{s.anchor.x + PlayerClickOffsets[0].x + 2, s.anchor.y + PlayerClickOffsets[0].y - 3};
          },
          "player 2", "trade"},
-        {"turn", [](const Scene& s) { return Centre(RegionPageRect(s.anchor, RegionNewGame)); }, "region 43", nullptr},
+        {"turn", [](const Scene& s) { return Centre(RegionRectAt(RegionNewGame, s.anchor.x, s.anchor.y)); },
+         "region 43", nullptr},
         {"turn",
          [](const Scene&) {
              return PixelPoint{840, 590};
@@ -298,11 +285,12 @@ TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        const Scene& scene = *ShippedScenario().Find(c.scene);
+        const Scene* scene = ShippedScene(c.scene);
+        ASSERT_NE(scene, nullptr);
         ShownPage shown;
-        ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", c.scene, "--pos", "40,25"}, scene))
+        ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", c.scene, "--pos", "40,25"}, *scene))
             << shown.Process().Error();
-        PixelPoint page = c.point(scene);
+        PixelPoint page = c.point(*scene);
         POINT screen = ScreenPoint(shown, page);
         RECT frame = shown.Process().FrameRect();
         size_t before = shown.Process().LogLines().size();
@@ -327,9 +315,10 @@ TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
 
 TEST(GamePageInput, CtrlZeroIsLogged)
 {
+    const Scene* scene = ShippedScene("start");
+    ASSERT_NE(scene, nullptr);
     ShownPage shown;
-    const Scene& scene = *ShippedScenario().Find("start");
-    ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath}, scene)) << shown.Process().Error();
+    ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath}, *scene)) << shown.Process().Error();
     size_t before = shown.Process().LogLines().size();
     SendCtrlZero();
     EXPECT_TRUE(shown.Process().WaitForLogLine("key ctrl+0", before));
@@ -337,11 +326,12 @@ TEST(GamePageInput, CtrlZeroIsLogged)
 
 TEST(GamePageInput, ResizeFromOutsideResizesThePage)
 {
+    const Scene* scene = ShippedScene("start");
+    ASSERT_NE(scene, nullptr);
     ShownPage shown;
-    const Scene& scene = *ShippedScenario().Find("start");
-    ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath}, scene)) << shown.Process().Error();
+    ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath}, *scene)) << shown.Process().Error();
     HWND frame = shown.Process().Frame();
-    HWND page = shown.Process().FindChild("Chrome_RenderWidgetHostHWND");
+    HWND page = shown.Process().FindChild(ChromePageClass);
     RECT before = shown.Process().FrameRect();
     SetWindowPos(frame, nullptr, 0, 0, before.right - before.left + 52, before.bottom - before.top + 50,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER);
@@ -353,9 +343,10 @@ TEST(GamePageInput, ResizeFromOutsideResizesThePage)
 
 TEST(GamePageInput, TimedChangeMovesOn)
 {
+    const Scene* scene = ShippedScene("jail-roll");
+    ASSERT_NE(scene, nullptr);
     ShownPage shown;
-    const Scene& scene = *ShippedScenario().Find("jail-roll");
-    ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", "jail-roll"}, scene)) << shown.Process().Error();
+    ASSERT_TRUE(shown.Show({"--scenario", ScenarioPath, "--scene", "jail-roll"}, *scene)) << shown.Process().Error();
     EXPECT_TRUE(shown.Process().WaitForLogLine("scene jail-roll -> turn-three by timer after 1000 ms"));
 }
 
@@ -370,12 +361,12 @@ TEST(GamePageWindows, EveryKindHasItsClassesAndTheAskedPageSize)
         int height;
     };
     const Case cases[] = {
-        {"chrome", "Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", "848x600", 848, 600},
-        {"chrome", "Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", "900x600", 900, 600},
-        {"chrome", "Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", "848x550", 848, 550},
-        {"firefox", "MozillaWindowClass", "MozillaContentWindowClass", "848x600", 848, 600},
-        {"ie", "IEFrame", "Internet Explorer_Server", "848x600", 848, 600},
-        {"edge", "ApplicationFrameWindow", "Windows.UI.Core.CoreWindow", "860x640", 860, 640},
+        {"chrome", ChromeClass, ChromePageClass, "848x600", 848, 600},
+        {"chrome", ChromeClass, ChromePageClass, "900x600", 900, 600},
+        {"chrome", ChromeClass, ChromePageClass, "848x550", 848, 550},
+        {"firefox", FirefoxClass, "MozillaContentWindowClass", "848x600", 848, 600},
+        {"ie", InternetExplorerClass, "Internet Explorer_Server", "848x600", 848, 600},
+        {"edge", EdgeFrameClass, EdgePageClass, "860x640", 860, 640},
         {"none", "GamePageFrame", "GamePageView", "848x600", 848, 600},
     };
     for (const Case& c : cases) {
@@ -395,7 +386,7 @@ TEST(GamePageWindows, EveryKindHasItsClassesAndTheAskedPageSize)
             ASSERT_NE(host, nullptr);
             char title[256] = {};
             GetWindowTextA(host, title, sizeof(title));
-            EXPECT_STREQ(title, "Microsoft Edge");
+            EXPECT_STREQ(title, EdgeChildTitle);
             EXPECT_EQ(GetParent(pageWindow), host);
         }
     }

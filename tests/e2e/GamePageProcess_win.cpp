@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/GdiScope_win.h"
 #include "tests/gamepage/CanvasBitmapInfo_win.h"
 
 namespace
@@ -193,17 +194,19 @@ bool CaptureScreenRect(const RECT& rect, PagePixels& pixels)
     int height = rect.bottom - rect.top;
     if (!pixels.Allocate(width, height))
         return false;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BOOL copied = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    SelectObject(memory, old);
+    ScopedWindowDC screen(nullptr);
+    ScopedMemoryDC memory(screen);
+    ScopedGdiObject bitmap(CreateCompatibleBitmap(screen, width, height));
+    if (!screen || !memory || !bitmap.Get())
+        return false;
+    BOOL copied = FALSE;
+    {
+        ScopedSelect selected(memory, bitmap.Get());
+        copied = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    }
+    // GetDIBits wants the bitmap selected into no context.
     BITMAPINFO info = CanvasBitmapInfo(width, height);
-    int rows = copied ? GetDIBits(memory, bitmap, 0, height, pixels.bytes.data(), &info, DIB_RGB_COLORS) : 0;
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    int rows = copied ? GetDIBits(memory, bitmap.Bitmap(), 0, height, pixels.bytes.data(), &info, DIB_RGB_COLORS) : 0;
     return rows == height;
 }
 

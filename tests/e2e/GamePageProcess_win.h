@@ -49,7 +49,8 @@ private:
     std::string m_error;
 };
 
-// Brings the window to the front and captures its screen rectangle in the canvas layout.
+// Captures a rectangle of the screen, as shown, into the canvas layout; the caller brings the
+// window to the front first.
 bool CaptureScreenRect(const RECT& rect, PagePixels& pixels);
 
 // Presses and releases the primary button at the screen point.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "screen/ScreenTemplates.h"
 #include "tests/gamepage/BmpFile.h"
 
 namespace
@@ -41,9 +40,11 @@ std::vector<unsigned char> SmallBmp(int heightSign, int bits)
     return b;
 }
 
+// Named after the running test: ctest runs each case as a process of its own, side by side.
 std::string WriteTemp(const std::vector<unsigned char>& bytes)
 {
-    std::string path = testing::TempDir() + "gamepage-bmp-test.bmp";
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string path = testing::TempDir() + "gamepage-bmp-" + test + ".bmp";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return path;
 }
@@ -79,17 +80,6 @@ TEST(BmpFile, RefusesOtherFiles)
     }
     PagePixels pixels;
     EXPECT_FALSE(ReadBmpFile(testing::TempDir() + "no-such-file.bmp", pixels));
-}
-
-TEST(BmpFile, ReadsEveryArtworkTemplateAtItsSize)
-{
-    for (const ScreenTemplate& t : ScreenTemplates) {
-        PagePixels pixels;
-        ASSERT_TRUE(ReadBmpFile(std::string(GAMEPAGE_ARTWORK_DIR) + "/" + std::to_string(t.id) + ".bmp", pixels))
-            << t.id;
-        EXPECT_EQ(pixels.width, t.width) << t.id;
-        EXPECT_EQ(pixels.height, t.height) << t.id;
-    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ bool Inside(const PixelRect& rect, PixelPoint p, bool edgesIncluded)
 
 bool InRegion(const Scene& scene, int region, PixelPoint page)
 {
-    return RegionLayouts[region].laidOut && Inside(RegionPageRect(scene.anchor, region), page, true);
+    return RegionLayouts[region].laidOut && Inside(RegionRectAt(region, scene.anchor.x, scene.anchor.y), page, true);
 }
 
 } // namespace

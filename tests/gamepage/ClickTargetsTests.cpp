@@ -37,18 +37,18 @@ TEST(ClickTargets, NamesWhatTheClickFallsOn)
     PixelRect bar = BoardStreetCells[5].bar;
     PixelPoint board{a.x + BoardCaptureRect.left, a.y + BoardCaptureRect.top};
     PixelRect card4 = TradeCardRect(a, TradeLeft, 4);
-    PixelRect rect21 = RegionPageRect(a, 21);
+    PixelRect rect21 = RegionRectAt(21, a.x, a.y);
     struct Case {
         PixelPoint page;
         const char* first;
     };
     const Case cases[] = {
-        {Centre(RegionPageRect(a, 21)), "region 21"},
+        {Centre(RegionRectAt(21, a.x, a.y)), "region 21"},
         {{rect21.left, rect21.top}, "region 21"},
         {{rect21.right, rect21.bottom}, "region 21"},
         {{rect21.right + 1, rect21.bottom}, "nothing"},
         // 17 and 36 overlap; both shown, the lower index comes first.
-        {Centre(RegionPageRect(a, 36)), "region 17"},
+        {Centre(RegionRectAt(36, a.x, a.y)), "region 17"},
         {{board.x + bar.left, board.y + bar.top}, "boardmark 5"},
         {{board.x + bar.right, board.y + bar.bottom}, "boardmark 5"},
         {{board.x + bar.right + 1, board.y + bar.bottom}, "nothing"},
@@ -59,7 +59,7 @@ TEST(ClickTargets, NamesWhatTheClickFallsOn)
         {{a.x + PlayerClickOffsets[1].x, a.y + PlayerClickOffsets[1].y - PlayerPointReach}, "player 3"},
         {{a.x + PlayerClickOffsets[2].x, a.y + PlayerClickOffsets[2].y + PlayerPointReach + 1}, "nothing"},
         // A region the scene does not show is still named, after everything shown.
-        {Centre(RegionPageRect(a, 43)), "region 43"},
+        {Centre(RegionRectAt(43, a.x, a.y)), "region 43"},
         {{2, 2}, "nothing"},
     };
     for (const Case& c : cases)
@@ -72,7 +72,7 @@ TEST(ClickTargets, ShownRegionsComeBeforeHiddenOnesOnTheSamePlace)
     ScenarioParseResult parsed = ParseScenario("scene s\nregion 23\n");
     ASSERT_TRUE(parsed.ok);
     const Scene& scene = parsed.scenario.scenes[0];
-    std::vector<ClickTarget> targets = ClickTargetsAt(scene, Centre(RegionPageRect(scene.anchor, 23)));
+    std::vector<ClickTarget> targets = ClickTargetsAt(scene, Centre(RegionRectAt(23, scene.anchor.x, scene.anchor.y)));
     std::vector<std::string> names;
     for (const ClickTarget& target : targets)
         names.push_back(DescribeClickTarget(target));

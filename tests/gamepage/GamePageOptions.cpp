@@ -2,15 +2,16 @@
 
 #include <cstdio>
 
+#include "screen/LocationFacts.h"
+
 namespace
 {
 
 constexpr BrowserKind BrowserKinds[] = {
-    {"chrome", "Chrome_WidgetWin_1", nullptr, nullptr, "Chrome_RenderWidgetHostHWND"},
-    {"firefox", "MozillaWindowClass", nullptr, nullptr, "MozillaContentWindowClass"},
-    {"ie", "IEFrame", nullptr, nullptr, "Internet Explorer_Server"},
-    {"edge", "ApplicationFrameWindow", "ApplicationFrameInputSinkWindow", "Microsoft Edge",
-     "Windows.UI.Core.CoreWindow"},
+    {"chrome", ChromeClass, nullptr, nullptr, ChromePageClass},
+    {"firefox", FirefoxClass, nullptr, nullptr, "MozillaContentWindowClass"},
+    {"ie", InternetExplorerClass, nullptr, nullptr, "Internet Explorer_Server"},
+    {"edge", EdgeFrameClass, "ApplicationFrameInputSinkWindow", EdgeChildTitle, EdgePageClass},
     {"none", "GamePageFrame", nullptr, nullptr, "GamePageView"},
 };
 

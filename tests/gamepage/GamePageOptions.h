@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/LocationFacts.h"
+
 // One browser kind: the class of the top-level window, the page child's class and, for the
 // frame-hosted kind, the class and title of the child that holds the page.
 struct BrowserKind {
@@ -20,8 +22,8 @@ struct GamePageOptions {
     std::string scenarioPath; // empty: a blank scene
     std::string startScene;   // empty: the scenario's first scene
     const BrowserKind* kind = nullptr;
-    int pageWidth = 848;
-    int pageHeight = 600;
+    int pageWidth = PageWidth;
+    int pageHeight = ChromePageHeight;
     int windowX = 20;
     int windowY = 20;
     std::string logPath = "GamePage.log";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/GdiScope_win.h"
 #include "tests/gamepage/CanvasBitmapInfo_win.h"
 
 namespace
@@ -16,9 +17,8 @@ bool ReadBitmapPixels(HBITMAP bitmap, PagePixels& pixels)
     if (GetObjectA(bitmap, sizeof(info), &info) != sizeof(info) || !pixels.Allocate(info.bmWidth, info.bmHeight))
         return false;
     BITMAPINFO header = CanvasBitmapInfo(info.bmWidth, info.bmHeight);
-    HDC screen = GetDC(nullptr);
+    ScopedWindowDC screen(nullptr);
     int rows = GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.bytes.data(), &header, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
     if (rows != info.bmHeight) {
         pixels.Allocate(0, 0);
         return false;
@@ -33,11 +33,9 @@ const PagePixels* PagePainter::Picture(int id)
     auto found = m_pictures.find(id);
     if (found == m_pictures.end()) {
         PagePixels pixels;
-        HANDLE bitmap = LoadImageA(m_instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-        if (bitmap) {
-            ReadBitmapPixels(static_cast<HBITMAP>(bitmap), pixels);
-            DeleteObject(bitmap);
-        }
+        ScopedGdiObject bitmap(LoadImageA(m_instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        if (bitmap.Get())
+            ReadBitmapPixels(bitmap.Bitmap(), pixels);
         found = m_pictures.emplace(id, std::move(pixels)).first;
     }
     return found->second.width > 0 ? &found->second : nullptr;
@@ -55,13 +53,11 @@ void PagePainter::Paint(HDC dc, int width, int height, const std::vector<PageIte
 void PagePainter::PaintBar(HDC dc, int width, int height)
 {
     RECT all{0, 0, width, height};
-    HBRUSH bar = CreateSolidBrush(RGB(222, 225, 230));
-    FillRect(dc, &all, bar);
-    DeleteObject(bar);
+    ScopedGdiObject bar(CreateSolidBrush(RGB(222, 225, 230)));
+    FillRect(dc, &all, static_cast<HBRUSH>(bar.Get()));
     RECT address{90, 7, width > 200 ? width - 60 : 150, height - 7};
-    HBRUSH field = CreateSolidBrush(RGB(255, 255, 255));
-    FillRect(dc, &address, field);
-    DeleteObject(field);
+    ScopedGdiObject field(CreateSolidBrush(RGB(255, 255, 255)));
+    FillRect(dc, &address, static_cast<HBRUSH>(field.Get()));
     RECT arrows{12, 7, 80, height - 7};
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(90, 90, 90));

@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "screen/BoardTables.h"
+#include "screen/RegionIndex.h"
+
 namespace
 {
 
-constexpr int StreetCount = 22;
-constexpr int RegionCountInScenario = 60;
 constexpr int LongestTimedChangeMs = 3600 * 1000;
 
 struct PlaceName {
@@ -33,9 +34,9 @@ struct TargetKindName {
 };
 
 constexpr TargetKindName TargetKindNames[] = {
-    {"region", ClickTargetKind::Region, 0, RegionCountInScenario - 1},
-    {"street", ClickTargetKind::Street, 0, StreetCount - 1},
-    {"boardmark", ClickTargetKind::BoardMark, 0, StreetCount - 1},
+    {"region", ClickTargetKind::Region, 0, RegionCount - 1},
+    {"street", ClickTargetKind::Street, 0, BoardStreetCount - 1},
+    {"boardmark", ClickTargetKind::BoardMark, 0, BoardStreetCount - 1},
     {"player", ClickTargetKind::Player, 2, 4},
 };
 
@@ -177,7 +178,7 @@ private:
     {
         long region = 0;
         long templateId = 0;
-        if (words.size() < 2 || words.size() > 3 || !ParseNumber(words[1], 0, RegionCountInScenario - 1, region))
+        if (words.size() < 2 || words.size() > 3 || !ParseNumber(words[1], 0, RegionCount - 1, region))
             return Fail("\"region\" takes a region index from 0 to 59 and optionally a template number");
         if (words.size() == 3 && !ParseNumber(words[2], 1, 65535, templateId))
             return Fail("bad template number \"" + words[2] + "\"");
@@ -227,7 +228,7 @@ private:
     {
         for (size_t i = from; i < words.size(); ++i) {
             long street = 0;
-            if (!ParseNumber(words[i], 0, StreetCount - 1, street))
+            if (!ParseNumber(words[i], 0, BoardStreetCount - 1, street))
                 return Fail("a street is a number from 0 to 21, not \"" + words[i] + "\"");
             streets.push_back(static_cast<int>(street));
         }
@@ -239,9 +240,14 @@ private:
         Scene& scene = *Current();
         if (scene.board.reference != 0)
             return Fail("\"board\" given twice in one scene");
-        if (words.size() < 2 || (words[1] != "204" && words[1] != "256"))
-            return Fail("\"board\" takes the reference 204 or 256");
-        scene.board.reference = words[1] == "204" ? 204 : 256;
+        for (int reference : ReferenceBoards) {
+            if (words.size() >= 2 && words[1] == std::to_string(reference))
+                scene.board.reference = reference;
+        }
+        if (scene.board.reference == 0) {
+            return Fail("\"board\" takes the reference " + std::to_string(ReferenceBoards[0]) + " or " +
+                        std::to_string(ReferenceBoards[1]));
+        }
         if (words.size() == 2)
             return true;
         if (words[2] != "dim")
@@ -283,7 +289,7 @@ private:
                 word.pop_back();
             }
             long street = 0;
-            if (!ParseNumber(word, 0, StreetCount - 1, street))
+            if (!ParseNumber(word, 0, BoardStreetCount - 1, street))
                 return Fail("a trade card is a street from 0 to 21, optionally with '*', not \"" + words[i] + "\"");
             card.street = static_cast<int>(street);
             column.cards.push_back(card);

@@ -190,7 +190,7 @@ void AddRegions(const Scene& scene, SceneLayoutResult& out)
             return;
         }
         if (shown.region <= LastButtonRegion && !IsCloseSideTemplate(id))
-            out.items.push_back(Fill(Exclusive(RegionPageRect(scene.anchor, shown.region)), ButtonPlateColour));
+            out.items.push_back(Fill(Exclusive(RegionRectAt(shown.region, scene.anchor.x, scene.anchor.y)), ButtonPlateColour));
     }
     for (const SceneRegion& shown : scene.regions) {
         PixelRect rect = RegionTemplateRect(scene.anchor, shown);
@@ -277,11 +277,6 @@ PixelRect PanelCellRect(PixelPoint anchor, int player, int street)
     return {x - PanelCellHalfSize, y - PanelCellHalfSize, x + PanelCellHalfSize + 1, y + PanelCellHalfSize + 1};
 }
 
-PixelRect RegionPageRect(PixelPoint anchor, int region)
-{
-    return RegionRectAt(region, anchor.x, anchor.y);
-}
-
 int RegionShownTemplate(const SceneRegion& shown)
 {
     if (shown.templateId != 0)
@@ -296,7 +291,7 @@ PixelRect RegionTemplateRect(PixelPoint anchor, const SceneRegion& shown)
     if (!picture)
         return {};
     PixelRect within = IsCloseSideTemplate(id) ? Offset(Exclusive(CloseSideSearchRect), anchor)
-                                               : Exclusive(RegionPageRect(anchor, shown.region));
+                                               : Exclusive(RegionRectAt(shown.region, anchor.x, anchor.y));
     return Centred(within, picture->width, picture->height);
 }
 

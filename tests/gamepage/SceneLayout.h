@@ -48,9 +48,6 @@ PixelRect TradeCardRect(PixelPoint anchor, int side, int street);
 // The street cell of a player's panel row (player 1 to 4), in page coordinates.
 PixelRect PanelCellRect(PixelPoint anchor, int player, int street);
 
-// A region's rectangle in page coordinates, right and bottom included as in the region table.
-PixelRect RegionPageRect(PixelPoint anchor, int region);
-
 // Where a region's template is placed: centred in its rectangle (the Close button's second pair
 // in its second search rectangle). Right and bottom excluded.
 PixelRect RegionTemplateRect(PixelPoint anchor, const SceneRegion& shown);

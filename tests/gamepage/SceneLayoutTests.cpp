@@ -19,9 +19,6 @@
 namespace
 {
 
-constexpr int PageW = 848;
-constexpr int PageH = 600;
-
 // Every template as a solid picture of its own colour (its number), at its table size.
 class SolidPictures : public PictureSource
 {
@@ -52,8 +49,8 @@ PagePixels Paint(const Scene& scene)
 {
     SolidPictures pictures;
     PagePixels canvas;
-    canvas.Allocate(PageW, PageH);
-    PaintPageItems(LayOutScene(scene, PageW, PageH), pictures, canvas);
+    canvas.Allocate(PageWidth, ChromePageHeight);
+    PaintPageItems(LayOutScene(scene, PageWidth, ChromePageHeight), pictures, canvas);
     return canvas;
 }
 
@@ -135,7 +132,7 @@ TEST(SceneLayout, EveryTemplateLiesInsideTheRectangleItIsSearchedIn)
             PixelRect within =
                 side ? PixelRect{anchor.x + CloseSideSearchRect.left, anchor.y + CloseSideSearchRect.top,
                                  anchor.x + CloseSideSearchRect.right, anchor.y + CloseSideSearchRect.bottom}
-                     : RegionPageRect(anchor, region);
+                     : RegionRectAt(region, anchor.x, anchor.y);
             const ScreenTemplate* info = FindScreenTemplate(id);
             ASSERT_NE(info, nullptr);
             EXPECT_EQ(placed.right - placed.left, info->width);
@@ -223,13 +220,13 @@ TEST(SceneLayout, AnchorMarkAndPageIconStandWhereTheReaderLooks)
     EXPECT_GE(count(AnchorDarkBarRect, AnchorDarkBarColour), AnchorDarkBarMinCount);
     EXPECT_GE(count(AnchorOrangeBelowRect, AnchorOrangeColour), AnchorOrangeMinCount);
 
-    EXPECT_EQ(canvas.ColourAt(PageW - PageIconFromRight, PageIconTop), SolidPictures::ColourOf(PageIcon));
+    EXPECT_EQ(canvas.ColourAt(PageWidth - PageIconFromRight, PageIconTop), SolidPictures::ColourOf(PageIcon));
 
     scene.anchorMark = false;
     scene.pageIcon = false;
     canvas = Paint(scene);
     EXPECT_EQ(count(AnchorDarkBarRect, AnchorDarkBarColour), 0);
-    EXPECT_EQ(canvas.ColourAt(PageW - PageIconFromRight, PageIconTop), PageBackgroundColour);
+    EXPECT_EQ(canvas.ColourAt(PageWidth - PageIconFromRight, PageIconTop), PageBackgroundColour);
 }
 
 TEST(SceneLayout, ScenesThatCannotBePaintedAreNamed)

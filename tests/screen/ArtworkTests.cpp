@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -17,22 +15,11 @@
 #include "screen/BoardTables.h"
 #include "screen/ScreenTemplates.h"
 #include "tests/gamepage/BmpFile.h"
+#include "tests/gamepage/PictureMatch.h"
 
 namespace {
 
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-};
-
-// A picture read from an uncompressed 24-bit BMP file, rows top-down.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> pixels;
-    const Rgb& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
+constexpr unsigned White = 0xFFFFFF;
 
 std::string ReadFile(const std::string& path)
 {
@@ -40,70 +27,43 @@ std::string ReadFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// Reads a 24-bit BMP file; false for anything else.
-bool ReadBmp(const std::string& path, Picture& picture)
-{
-    PagePixels pixels;
-    if (!ReadBmpFile(path, pixels))
-        return false;
-    picture.width = pixels.width;
-    picture.height = pixels.height;
-    picture.pixels.clear();
-    for (int y = 0; y < pixels.height; ++y) {
-        for (int x = 0; x < pixels.width; ++x) {
-            const unsigned c = pixels.ColourAt(x, y);
-            picture.pixels.push_back(Rgb{static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF),
-                                         static_cast<int>(c >> 16 & 0xFF)});
-        }
-    }
-    return true;
-}
-
 std::string BitmapPath(int id) { return std::string(VANTREL_RESOURCES_DIR) + "/bitmaps/" + std::to_string(id) + ".bmp"; }
 
-Picture Load(int id)
+PagePixels Load(int id)
 {
-    Picture picture;
-    EXPECT_TRUE(ReadBmp(BitmapPath(id), picture)) << BitmapPath(id);
+    PagePixels picture;
+    EXPECT_TRUE(ReadBmpFile(BitmapPath(id), picture)) << BitmapPath(id);
     return picture;
 }
 
-bool Agrees(const Rgb& a, const Rgb& b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
+// A channel of a colour (0x00BBGGRR): 0 red, 1 green, 2 blue.
+int Channel(unsigned colour, int channel) { return static_cast<int>((colour >> (8 * channel)) & 0xFF); }
 
-// Whether the template matches the picture anywhere, each pixel within the tolerance per channel.
-bool MatchesSomewhere(const Picture& templ, const Picture& picture, int tolerance)
+int MaxChannel(unsigned colour) { return std::max({Channel(colour, 0), Channel(colour, 1), Channel(colour, 2)}); }
+
+// Every pixel's colour, rows top-down.
+std::vector<unsigned> Colours(const PagePixels& picture)
 {
-    for (int y = 0; y + templ.height <= picture.height; ++y) {
-        for (int x = 0; x + templ.width <= picture.width; ++x) {
-            bool all = true;
-            for (int ty = 0; ty < templ.height && all; ++ty) {
-                for (int tx = 0; tx < templ.width && all; ++tx)
-                    all = Agrees(templ.At(tx, ty), picture.At(x + tx, y + ty), tolerance);
-            }
-            if (all)
-                return true;
-        }
+    std::vector<unsigned> colours;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            colours.push_back(picture.ColourAt(x, y));
     }
-    return false;
+    return colours;
 }
 
-int MaxChannel(const Rgb& c) { return std::max({c.r, c.g, c.b}); }
-
-double MeanBrightness(const Picture& picture)
+double MeanBrightness(const PagePixels& picture)
 {
     double sum = 0;
-    for (const Rgb& c : picture.pixels)
-        sum += c.r + c.g + c.b;
-    return sum / (3.0 * picture.pixels.size());
+    for (unsigned c : Colours(picture))
+        sum += Channel(c, 0) + Channel(c, 1) + Channel(c, 2);
+    return sum / (3.0 * picture.width * picture.height);
 }
 
 void ExpectBitmapOfSize(int id, int width, int height)
 {
-    Picture picture;
-    ASSERT_TRUE(ReadBmp(BitmapPath(id), picture)) << "bitmap " << id;
+    PagePixels picture;
+    ASSERT_TRUE(ReadBmpFile(BitmapPath(id), picture)) << "bitmap " << id;
     EXPECT_EQ(picture.width, width) << "bitmap " << id;
     EXPECT_EQ(picture.height, height) << "bitmap " << id;
 }
@@ -158,7 +118,7 @@ TEST(Artwork, SamePixelGroupsAreTheSameFile)
 // Region 13 searches its Close button at tolerance 100; no template may stand in for another even then.
 TEST(Artwork, DistinctTemplatesNeverMatchEachOtherAtTolerance100)
 {
-    std::vector<std::pair<int, Picture>> pictures;
+    std::vector<std::pair<int, PagePixels>> pictures;
     for (const ScreenTemplate& entry : ScreenTemplates) {
         if (SamePixelsLeader(entry.id) == entry.id)
             pictures.emplace_back(entry.id, Load(entry.id));
@@ -166,7 +126,7 @@ TEST(Artwork, DistinctTemplatesNeverMatchEachOtherAtTolerance100)
     for (const auto& [templId, templ] : pictures) {
         for (const auto& [pictureId, picture] : pictures) {
             if (templId != pictureId) {
-                EXPECT_FALSE(MatchesSomewhere(templ, picture, 100)) << "template " << templId << " in " << pictureId;
+                EXPECT_EQ(FindPicture(picture, templ, 100).x, -1) << "template " << templId << " in " << pictureId;
             }
         }
     }
@@ -178,11 +138,11 @@ TEST(Artwork, TemplatesHoldBothExtremesInEveryChannel)
     for (const ScreenTemplate& entry : ScreenTemplates) {
         if (IsBoardOrBar(entry.id))
             continue;
-        const Picture picture = Load(entry.id);
+        const std::vector<unsigned> colours = Colours(Load(entry.id));
         for (int channel = 0; channel < 3; ++channel) {
             std::set<int> values;
-            for (const Rgb& c : picture.pixels)
-                values.insert(channel == 0 ? c.r : channel == 1 ? c.g : c.b);
+            for (unsigned c : colours)
+                values.insert(Channel(c, channel));
             EXPECT_TRUE(values.count(0) && values.count(255)) << "template " << entry.id << " channel " << channel;
         }
     }
@@ -191,9 +151,9 @@ TEST(Artwork, TemplatesHoldBothExtremesInEveryChannel)
 TEST(Artwork, MarkBarsAreSolidBlack)
 {
     for (int id : MarkBars) {
-        const Picture picture = Load(id);
-        ASSERT_FALSE(picture.pixels.empty());
-        for (const Rgb& c : picture.pixels)
+        const std::vector<unsigned> colours = Colours(Load(id));
+        ASSERT_FALSE(colours.empty());
+        for (unsigned c : colours)
             ASSERT_EQ(MaxChannel(c), 0) << "bar " << id;
     }
 }
@@ -201,15 +161,15 @@ TEST(Artwork, MarkBarsAreSolidBlack)
 TEST(Artwork, ReferenceBoardsHaveNoDarkPixelAndAWhiteCentre)
 {
     for (int id : ReferenceBoards) {
-        const Picture board = Load(id);
+        const PagePixels board = Load(id);
         ASSERT_EQ(board.width, BoardWidth);
         int dark = 0;
-        for (const Rgb& c : board.pixels)
+        for (unsigned c : Colours(board))
             dark += MaxChannel(c) < ReferenceBoardMinChannel;
         EXPECT_EQ(dark, 0) << "board " << id;
         for (int y = BoardCentreRect.top; y <= BoardCentreRect.bottom; y += 37) {
             for (int x = BoardCentreRect.left; x <= BoardCentreRect.right; x += 41)
-                EXPECT_TRUE(Agrees(board.At(x, y), Rgb{255, 255, 255}, 0)) << "board " << id << " at " << x << "," << y;
+                EXPECT_EQ(board.ColourAt(x, y), White) << "board " << id << " at " << x << "," << y;
         }
     }
 }
@@ -217,8 +177,8 @@ TEST(Artwork, ReferenceBoardsHaveNoDarkPixelAndAWhiteCentre)
 // A street highlighted on a board of one look must come out black only against that look's reference.
 TEST(Artwork, ReferenceBoardLooksDifferOnEveryStreetBar)
 {
-    const Picture first = Load(ReferenceBoards[0]);
-    const Picture second = Load(ReferenceBoards[1]);
+    const PagePixels first = Load(ReferenceBoards[0]);
+    const PagePixels second = Load(ReferenceBoards[1]);
     ASSERT_EQ(first.width, BoardWidth);
     ASSERT_EQ(second.width, BoardWidth);
     for (int street = 0; street < BoardStreetCount; ++street) {
@@ -226,7 +186,7 @@ TEST(Artwork, ReferenceBoardLooksDifferOnEveryStreetBar)
         int agreeing = 0;
         for (int y = bar.top; y <= bar.bottom; ++y) {
             for (int x = bar.left; x <= bar.right; ++x)
-                agreeing += Agrees(first.At(x, y), second.At(x, y), BoardDiffThreshold);
+                agreeing += ColoursAgree(first.ColourAt(x, y), second.ColourAt(x, y), BoardDiffThreshold);
         }
         EXPECT_EQ(agreeing, 0) << "street " << street;
     }
@@ -236,17 +196,17 @@ TEST(Artwork, ButtonFacesAreBlueLighterOnHoverDarkerPressedAndGreyDisabled)
 {
     std::set<std::string> labels;
     for (const Face& face : Faces) {
-        const Picture normal = Load(face.normal);
-        const Picture hover = Load(face.hover);
-        const Picture pressed = Load(face.pressed);
-        const Picture disabled = Load(face.disabled);
-        ASSERT_FALSE(normal.pixels.empty() || hover.pixels.empty() || pressed.pixels.empty() || disabled.pixels.empty());
-        const Rgb ground = normal.At(4, 3);
-        EXPECT_GT(ground.b, ground.r + 100) << "face " << face.normal;
+        const PagePixels normal = Load(face.normal);
+        const PagePixels hover = Load(face.hover);
+        const PagePixels pressed = Load(face.pressed);
+        const PagePixels disabled = Load(face.disabled);
+        ASSERT_FALSE(normal.bytes.empty() || hover.bytes.empty() || pressed.bytes.empty() || disabled.bytes.empty());
+        const unsigned ground = normal.ColourAt(4, 3);
+        EXPECT_GT(Channel(ground, 2), Channel(ground, 0) + 100) << "face " << face.normal;
         EXPECT_GT(MeanBrightness(hover), MeanBrightness(normal)) << "face " << face.hover;
         EXPECT_LT(MeanBrightness(pressed), MeanBrightness(normal)) << "face " << face.pressed;
-        const Rgb grey = disabled.At(4, 3);
-        EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b) << "face " << face.disabled;
+        const unsigned grey = disabled.ColourAt(4, 3);
+        EXPECT_TRUE(Channel(grey, 0) == Channel(grey, 1) && Channel(grey, 1) == Channel(grey, 2)) << "face " << face.disabled;
         labels.insert(ReadFile(BitmapPath(face.normal)));
     }
     EXPECT_EQ(labels.size(), std::size(Faces)); // every button shows its own label
@@ -254,18 +214,18 @@ TEST(Artwork, ButtonFacesAreBlueLighterOnHoverDarkerPressedAndGreyDisabled)
 
 TEST(Artwork, HintMarkerIsARedGemOnWhite)
 {
-    const Picture marker = Load(IDB_HINT_MARKER);
+    const PagePixels marker = Load(IDB_HINT_MARKER);
     ASSERT_EQ(marker.width, 23);
     for (const auto& [x, y] : {std::pair{0, 0}, {22, 0}, {0, 22}, {22, 22}})
-        EXPECT_TRUE(Agrees(marker.At(x, y), Rgb{255, 255, 255}, 0)) << x << "," << y;
-    const Rgb centre = marker.At(11, 12);
-    EXPECT_GT(centre.r, 150);
-    EXPECT_LT(centre.g, 100);
+        EXPECT_EQ(marker.ColourAt(x, y), White) << x << "," << y;
+    const unsigned centre = marker.ColourAt(11, 12);
+    EXPECT_GT(Channel(centre, 0), 150);
+    EXPECT_LT(Channel(centre, 1), 100);
     // Pointing down: the gem is wider near the top than near the bottom.
     auto redIn = [&](int y) {
         int count = 0;
         for (int x = 0; x < marker.width; ++x)
-            count += !Agrees(marker.At(x, y), Rgb{255, 255, 255}, 0);
+            count += marker.ColourAt(x, y) != White;
         return count;
     };
     EXPECT_GT(redIn(7), redIn(17));
@@ -288,7 +248,8 @@ TEST(Artwork, ResourceScriptListsEveryPicture)
         EXPECT_EQ(listed.count(entry.id), 1u) << "template " << entry.id;
     for (int id : {IDB_SKIN, IDB_HINT_MARKER, IDB_COLLAPSE_NORMAL, IDB_AUTOPLAY_DISABLED, IDB_STOP_DISABLED})
         EXPECT_EQ(listed.count(id), 1u) << "bitmap " << id;
-    EXPECT_EQ(listed.size(), static_cast<size_t>(ScreenTemplateCount + 26));
+    // Besides the templates: four faces of each button, the skin and the hint marker.
+    EXPECT_EQ(listed.size(), static_cast<size_t>(ScreenTemplateCount) + std::size(Faces) * 4 + 2);
     for (int id : {IDI_PROGRAM, IDI_TEST_SOUND, IDI_BROWSE}) {
         EXPECT_NE(script.find("ICON \"resources/icons/" + std::to_string(id) + ".ico\""), std::string::npos)
             << "icon " << id;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "recognition/GlyphTemplates.h"
 #include "screen/BoardTables.h"
 #include "screen/LocationFacts.h"
 #include "screen/NumberReaders.h"
@@ -102,8 +107,8 @@ TEST(RegionTable, TwoStageRegionsKeepTheirSecondSearch)
     EXPECT_EQ(RegionLayouts[RegionPlayAgain].secondTolerance, AnchorMarkTolerance);
     EXPECT_EQ(RegionLayouts[RegionThirdPlayer].tolerance, 35);
     EXPECT_EQ(Width(CloseFoundRect), 103);
-    EXPECT_EQ(Width(CloseSideSearchRect) - 1, 128);
-    EXPECT_EQ(Height(CloseSideSearchRect) - 1, 54);
+    EXPECT_EQ(Width(CloseSideSearchRect), 129);
+    EXPECT_EQ(Height(CloseSideSearchRect), 55);
     for (int region = 0; region < RegionCount; ++region) {
         if (region != RegionClose && region != RegionPlayAgain) {
             EXPECT_EQ(RegionLayouts[region].secondFrom, 0) << "region " << region;
@@ -177,16 +182,39 @@ TEST(LocationFacts, FallbackAndAnchorTemplatesAreKnown)
     EXPECT_EQ(AnchorOrangeColour & 0xFF, 0xFFu);
 }
 
-TEST(NumberReaders, HoldTheGameRectanglesAndColours)
+// Every rectangle holds at least the smallest glyph with a gap on each side, and no colour is within
+// the tolerance of both the text and the background, so that each pixel is told apart.
+TEST(NumberReaders, RectanglesHoldADigitAndTextStandsApartFromTheBackground)
 {
-    EXPECT_EQ(AuctionPriceReader.first.offsets, (PixelRect{145, -116, 218, -98}));
-    EXPECT_EQ(AuctionBidReader.first.tolerance, 75);
-    EXPECT_FALSE(AuctionBidReader.hasSecond);
-    EXPECT_EQ(GameOverTokensReader.second.offsets, (PixelRect{64, -68, 176, -52}));
-    EXPECT_EQ(GameOverScoreReader.first.textColour, 0x340101u);
-    EXPECT_EQ(GameOverScoreReader.second.textColour, NumberWhite);
-    EXPECT_EQ(GameOverScoreReader.second.backgroundColour, NumberBlack);
-    EXPECT_EQ(GameOverScoreReader.second.tolerance, 25);
+    const std::pair<const char*, NumberReader> readers[] = {
+        {"auction price", AuctionPriceReader}, {"auction bid", AuctionBidReader},
+        {"game-over tokens", GameOverTokensReader}, {"game-over score", GameOverScoreReader},
+        {"token count", TokenCountReader},
+    };
+    int smallestWidth = 1000;
+    int smallestRows = 1000;
+    for (int number = 1; number <= kGlyphTemplateCount; ++number) {
+        smallestWidth = std::min(smallestWidth, GlyphTemplateWidth(number));
+        smallestRows = std::min(smallestRows, GlyphTemplateRows(number));
+    }
+    ASSERT_GT(smallestRows, 0);
+    for (const auto& [name, reader] : readers) {
+        std::vector<NumberRect> rects{reader.first};
+        if (reader.hasSecond)
+            rects.push_back(reader.second);
+        for (const NumberRect& rect : rects) {
+            EXPECT_GE(Width(rect.offsets), smallestWidth + 2 * NumberReaderGap) << name;
+            EXPECT_GE(Height(rect.offsets), smallestRows) << name;
+            EXPECT_GE(rect.tolerance, 0) << name;
+            int widest = 0;
+            for (int shift : {0, 8, 16}) {
+                const int text = static_cast<int>((rect.textColour >> shift) & 0xFF);
+                const int background = static_cast<int>((rect.backgroundColour >> shift) & 0xFF);
+                widest = std::max(widest, std::abs(text - background));
+            }
+            EXPECT_GT(widest, 2 * rect.tolerance) << name;
+        }
+    }
 }
 
 TEST(BoardTables, ProbesLandWhereTheOffsetsPutThem)
