@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/TrueColorView.h"
+
 namespace {
 
 // Reads whether columns of a binarised picture hold one colour exactly, over the rectangle's
@@ -9,9 +11,9 @@ namespace {
 class ColumnTest {
 public:
     ColumnTest(const CxImage& bitmap, const PixelRect& rect, ColorRef colour)
-        : m_bitmap(bitmap),
-          m_columns(std::min<int64_t>(static_cast<int64_t>(rect.right) - rect.left + 1, Width(bitmap))),
-          m_rows(std::min<int64_t>(static_cast<int64_t>(rect.bottom) - rect.top + 1, Height(bitmap))),
+        : m_view(ViewAsTrueColor(bitmap, m_converted)),
+          m_columns(std::min<int64_t>(static_cast<int64_t>(rect.right) - rect.left + 1, m_view.width)),
+          m_rows(std::min<int64_t>(static_cast<int64_t>(rect.bottom) - rect.top + 1, m_view.height)),
           m_blue(BlueOf(colour)),
           m_green(GreenOf(colour)),
           m_red(RedOf(colour))
@@ -22,18 +24,8 @@ public:
     {
         if (column < 0 || column >= m_columns)
             return false;
-        const long x = static_cast<long>(column);
-        const uint32_t height = m_bitmap.GetHeight();
-        if (m_bitmap.IsIndexed()) {
-            for (int64_t top = 0; top < m_rows; ++top) {
-                RgbQuad c = m_bitmap.GetPixelColor(x, static_cast<long>(height - 1 - top), false);
-                if (c.blue == m_blue && c.green == m_green && c.red == m_red)
-                    return true;
-            }
-            return false;
-        }
         for (int64_t top = 0; top < m_rows; ++top) {
-            const uint8_t* pixel = m_bitmap.GetBits(static_cast<uint32_t>(height - 1 - top)) + 3 * column;
+            const uint8_t* pixel = m_view.Row(static_cast<int>(top)) + 3 * column;
             if (pixel[0] == m_blue && pixel[1] == m_green && pixel[2] == m_red)
                 return true;
         }
@@ -41,10 +33,8 @@ public:
     }
 
 private:
-    static int64_t Width(const CxImage& image) { return image.IsValid() ? image.GetWidth() : 0; }
-    static int64_t Height(const CxImage& image) { return image.IsValid() ? image.GetHeight() : 0; }
-
-    const CxImage& m_bitmap;
+    CxImage m_converted; // an indexed picture's 24-bit copy; declared before the view that reads it
+    TrueColorView m_view;
     int64_t m_columns;
     int64_t m_rows;
     uint8_t m_blue;

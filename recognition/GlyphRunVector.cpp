@@ -1,5 +1,7 @@
 #include "recognition/GlyphRunVector.h"
 
+#include "toolkit/TrueColorView.h"
+
 namespace {
 
 // Appends the runs of one row of `width` pixels and the row's closing 0.
@@ -27,27 +29,21 @@ void AppendRowRuns(uint32_t width, IsBackground isBackground, std::vector<int32_
 std::vector<int32_t> BuildGlyphRunVector(const CxImage& image, ColorRef backColour)
 {
     std::vector<int32_t> runs;
-    const uint32_t width = image.IsValid() ? image.GetWidth() : 0;
-    const uint32_t height = image.IsValid() ? image.GetHeight() : 0;
+    CxImage converted;
+    const TrueColorView view = ViewAsTrueColor(image, converted);
+    const uint32_t width = static_cast<uint32_t>(view.width);
+    const uint32_t height = static_cast<uint32_t>(view.height);
     const uint8_t blue = BlueOf(backColour);
     const uint8_t green = GreenOf(backColour);
     const uint8_t red = RedOf(backColour);
     // Worst case a run per pixel plus the row ends; reserving keeps it to one allocation.
     runs.reserve(static_cast<size_t>(width + 1) * height + 1);
-    for (uint32_t top = 0; top < height; ++top) {
-        const uint32_t storedRow = height - 1 - top;
-        if (image.IsIndexed()) {
-            AppendRowRuns(width, [&](uint32_t x) {
-                RgbQuad c = image.GetPixelColor(static_cast<long>(x), static_cast<long>(storedRow), false);
-                return c.blue == blue && c.green == green && c.red == red;
-            }, runs);
-        } else {
-            const uint8_t* row = image.GetBits(storedRow);
-            AppendRowRuns(width, [&](uint32_t x) {
-                const uint8_t* pixel = row + 3 * x;
-                return pixel[0] == blue && pixel[1] == green && pixel[2] == red;
-            }, runs);
-        }
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint8_t* row = view.Row(static_cast<int>(y));
+        AppendRowRuns(width, [&](uint32_t x) {
+            const uint8_t* pixel = row + 3 * x;
+            return pixel[0] == blue && pixel[1] == green && pixel[2] == red;
+        }, runs);
     }
     runs.push_back(-1);
     return runs;

@@ -12,7 +12,7 @@ constexpr int32_t kVectorEnd = -1;
 bool IsMark(int32_t entry) { return entry < 0; }
 
 // Walks one template starting at table index i; returns false when the template cannot match
-// (row counts differ or a limit was passed).
+// (row counts differ or a limit was passed). An accepted walk ends on the template's digit mark.
 bool WalkOneTemplate(const std::vector<int32_t>& runs, int i, GlyphTemplateFit& fit)
 {
     const int32_t* table = g_glyphTemplates;
@@ -21,8 +21,12 @@ bool WalkOneTemplate(const std::vector<int32_t>& runs, int i, GlyphTemplateFit& 
     fit.skips = 0;
     for (;;) {
         bool vectorAtEnd = runs[j] == kVectorEnd;
-        if (vectorAtEnd && IsMark(table[i]))
-            return fit.mismatches <= kGlyphMaxMismatches && fit.skips <= kGlyphMaxSkips;
+        if (vectorAtEnd && IsMark(table[i])) {
+            if (fit.mismatches > kGlyphMaxMismatches || fit.skips > kGlyphMaxSkips)
+                return false;
+            fit.digit = GlyphMarkDigit(table[i]);
+            return true;
+        }
         if (vectorAtEnd || IsMark(table[i]))
             return false;
         if (runs[j] == kRowEnd && table[i] != kRowEnd) {

@@ -20,6 +20,7 @@ constexpr int kGlyphMaxSkips = 2;
 
 struct GlyphTemplateFit {
     int number = 0; // template number 1 to 24; 0 when no template is accepted
+    char digit = 0; // the accepted template's digit '0' to '9'; 0 when not accepted
     int mismatches = 0;
     int skips = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "recognition/GlyphClassifier.h"
 #include "toolkit/ColorSearch.h"
 #include "toolkit/TrueColorView.h"
 
@@ -22,6 +23,22 @@ bool CopyViewRect(const TrueColorView& view, int left, int top, int right, int b
     return true;
 }
 
+// Whether a pixel of the rectangle (as for CopyViewRect) is exactly the colour.
+bool ViewRectHolds(const TrueColorView& view, int left, int top, int right, int bottom, ColorRef colour)
+{
+    const uint8_t blue = BlueOf(colour);
+    const uint8_t green = GreenOf(colour);
+    const uint8_t red = RedOf(colour);
+    for (int y = top; y <= bottom; ++y) {
+        const uint8_t* pixel = view.Row(y) + 3 * left;
+        for (int x = left; x <= right; ++x, pixel += 3) {
+            if (pixel[0] == blue && pixel[1] == green && pixel[2] == red)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 CString TextRecog::ReadTextInImage(const CxImage& capture, const PixelRect& rect, ColorRef textColour,
@@ -29,12 +46,14 @@ CString TextRecog::ReadTextInImage(const CxImage& capture, const PixelRect& rect
                                    bool trim)
 {
     CString text;
-    CxImage converted;
-    const TrueColorView view = ViewAsTrueColor(capture, converted);
+    // The capture is binarised once; binarising works pixel by pixel, so the glyphs cut from it
+    // are the glyphs binarised.
     CxImage work;
-    if (!view.IsValid() || !CopyAsTrueColor(capture, work))
+    if (!CopyAsTrueColor(capture, work))
         return text;
     BinarizeBitmap(work, textColour, backColour, tolerance);
+    CxImage unused; // work is 24-bit already: the view converts nothing
+    const TrueColorView view = ViewAsTrueColor(work, unused);
 
     // The capture is the rectangle; a rectangle larger than the capture is read as far as it goes.
     const int64_t rectWidth = static_cast<int64_t>(rect.right) - rect.left + 1;
@@ -74,12 +93,15 @@ CString TextRecog::ReadTextInImage(const CxImage& capture, const PixelRect& rect
             }
         }
 
+        // The row search's colour tolerance can take background for text, so a trimmed glyph
+        // may hold no text pixel at all.
         CxImage glyph;
         char ch = kGlyphWithoutText;
-        if (CopyViewRect(view, start, rowFirst, end, rowLast, glyph))
-            ch = RecognizeGlyph(glyph, textColour, backColour, tolerance);
+        if (ViewRectHolds(view, start, rowFirst, end, rowLast, textColour) &&
+            CopyViewRect(view, start, rowFirst, end, rowLast, glyph))
+            ch = ClassifyBinarisedGlyph(glyph, backColour);
         if (ch == kUnknownGlyph && learn)
-            DumpUnknownGlyph(glyph, textColour, backColour, tolerance, dumpPrefix);
+            DumpBinarisedUnknownGlyph(glyph, backColour, dumpPrefix);
         text += ch;
         startColumn = end + step;
     }

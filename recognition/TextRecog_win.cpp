@@ -8,11 +8,15 @@
 namespace {
 
 // The learning aid's path stem: images go to the folder "unknown" in the program's folder,
-// which the program does not create.
+// which the program does not create. Without the program's folder (its path too long) the
+// folder is taken from the working folder rather than the root of the drive.
 CString UnknownGlyphPrefix()
 {
+    const CString folder = GetModuleFolder();
+    if (folder.IsEmpty())
+        return CString("unknown\\new_lett_");
     CString prefix;
-    prefix.Format("%s\\unknown\\new_lett_", GetModuleFolder().c_str());
+    prefix.Format("%s\\unknown\\new_lett_", folder.c_str());
     return prefix;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "recognition/GlyphClassifier.h"
 #include "recognition/GlyphRunVector.h"
 #include "toolkit/ColorSearch.h"
 #include "toolkit/DebugLog.h"
@@ -35,14 +36,10 @@ CString RunListText(const std::vector<int32_t>& runs)
 
 } // namespace
 
-void TextRecog::DumpUnknownGlyph(const CxImage& glyph, ColorRef textColour, ColorRef backColour, int tolerance,
-                                 CString prefix)
+void DumpBinarisedUnknownGlyph(CxImage& glyph, ColorRef backColour, const CString& prefix)
 {
-    CxImage binarised;
-    if (!CopyAsTrueColor(glyph, binarised) || !BinarizeBitmap(binarised, textColour, backColour, tolerance))
-        return;
     uint32_t hash = 0;
-    BitmapPixelCrc(binarised, hash);
+    BitmapPixelCrc(glyph, hash);
     std::vector<uint32_t>& dumped = DumpedGlyphHashes();
     if (std::find(dumped.begin(), dumped.end(), hash) != dumped.end())
         return;
@@ -52,9 +49,18 @@ void TextRecog::DumpUnknownGlyph(const CxImage& glyph, ColorRef textColour, Colo
     CString path;
     path.Format("%s%d.bmp", prefix.c_str(), g_unknownGlyphDumpCount);
     // A folder that is missing loses the image; the log line still tells what it was.
-    binarised.Save(path, CXIMAGE_FORMAT_BMP);
-    const CString runList = RunListText(BuildGlyphRunVector(binarised, backColour));
+    glyph.Save(path, CXIMAGE_FORMAT_BMP);
+    const CString runList = RunListText(BuildGlyphRunVector(glyph, backColour));
     DebugLog("case 0x%x: return 'new lett %d' ; %s", hash, g_unknownGlyphDumpCount, runList.c_str());
+}
+
+void TextRecog::DumpUnknownGlyph(const CxImage& glyph, ColorRef textColour, ColorRef backColour, int tolerance,
+                                 CString prefix)
+{
+    CxImage binarised;
+    if (!CopyAsTrueColor(glyph, binarised) || !BinarizeBitmap(binarised, textColour, backColour, tolerance))
+        return;
+    DumpBinarisedUnknownGlyph(binarised, backColour, prefix);
 }
 
 int TextRecog::UnknownGlyphDumpCount() { return g_unknownGlyphDumpCount; }

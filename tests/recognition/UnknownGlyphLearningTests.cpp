@@ -4,11 +4,15 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/recognition/GlyphDrawing.h"
 #include "tests/recognition/ReadingFixtures.h"
+#include "toolkit/ColorSearch.h"
 #include "toolkit/DebugLog.h"
+#include "toolkit/PixelHash.h"
+#include "toolkit/TrueColorView.h"
 
 // The learning aid appends to the one debug log of the program: these tests run one at a time.
 namespace {
@@ -29,6 +33,12 @@ bool FileExists(const std::string& path)
 {
     std::ifstream file(path);
     return file.good();
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 TEST(TextReading, LearningWritesEachUnknownGlyphOnceWithItsRunsInTheLog)
@@ -64,20 +74,57 @@ TEST(TextReading, LearningWritesEachUnknownGlyphOnceWithItsRunsInTheLog)
     EXPECT_EQ(TextRecog::UnknownGlyphDumpCount(), before + 2);
 }
 
+TEST(TextReading, LearningWritesTheGlyphOfAReadBinarised)
+{
+    // Text and background only near the colours asked for: the file shows them as those colours.
+    const ColorRef text = MakeColorRef(12, 3, 18);
+    const ColorRef back = MakeColorRef(240, 251, 236);
+    const GlyphRows bar(9, std::vector<int>{1, 6, 1});
+    GlyphLine line;
+    line.glyphs.push_back(bar);
+    CxImage image;
+    ASSERT_TRUE(DrawGlyphLine(image, line, text, back));
+    const CString prefix((testing::TempDir() + "recognition_read_").c_str());
+    const CString read = TextRecog::ReadTextInImage(image, RectOf(image), kBlack, kWhite, true, prefix, 20, 1, true);
+    ASSERT_STREQ(read.c_str(), ".");
+    const int n = TextRecog::UnknownGlyphDumpCount();
+    const std::string path = prefix.str() + std::to_string(n) + ".bmp";
+
+    CxImage expected;
+    ASSERT_TRUE(DrawGlyph(expected, bar, kBlack, kWhite));
+    uint32_t hash = 0;
+    ASSERT_TRUE(BitmapPixelCrc(expected, hash));
+    const std::string expectedPath = testing::TempDir() + "recognition_read_expected.bmp";
+    ASSERT_TRUE(expected.Save(expectedPath.c_str(), CXIMAGE_FORMAT_BMP));
+    EXPECT_EQ(FileBytes(path), FileBytes(expectedPath));
+    std::remove(path.c_str());
+    std::remove(expectedPath.c_str());
+    char logLine[96];
+    std::snprintf(logLine, sizeof logLine, "case 0x%x: return 'new lett %d' ; ,1,6,1,0,", hash, n);
+    EXPECT_EQ(LastLine(DebugLogPath()).rfind(logLine, 0), 0u);
+}
+
 TEST(TextReading, LearningLogLineHoldsTheHashAndTheRunList)
 {
+    const ColorRef text = MakeColorRef(30, 40, 50);
     CxImage glyph;
-    ASSERT_TRUE(DrawGlyph(glyph, GlyphRows{{2, 3, 2}, {7}}, MakeColorRef(30, 40, 50), kWhite));
+    ASSERT_TRUE(DrawGlyph(glyph, GlyphRows{{2, 3, 2}, {7}}, text, kWhite));
+    // The hash is the binarised glyph's, the picture the classifier sees.
+    CxImage binarised;
+    ASSERT_TRUE(CopyAsTrueColor(glyph, binarised));
+    ASSERT_TRUE(BinarizeBitmap(binarised, text, kWhite, 0));
+    uint32_t hash = 0;
+    ASSERT_TRUE(BitmapPixelCrc(binarised, hash));
+
     const CString prefix((testing::TempDir() + "recognition_line_").c_str());
-    TextRecog::DumpUnknownGlyph(glyph, MakeColorRef(30, 40, 50), kWhite, 0, prefix);
-    const std::string path = prefix.str() + std::to_string(TextRecog::UnknownGlyphDumpCount()) + ".bmp";
+    TextRecog::DumpUnknownGlyph(glyph, text, kWhite, 0, prefix);
+    const int n = TextRecog::UnknownGlyphDumpCount();
+    const std::string path = prefix.str() + std::to_string(n) + ".bmp";
     EXPECT_TRUE(FileExists(path));
     std::remove(path.c_str());
-    const std::string last = LastLine(DebugLogPath());
-    const std::string expectedEnd = "' ; ,2,3,2,0,7,0,-1";
-    ASSERT_GE(last.size(), expectedEnd.size());
-    EXPECT_EQ(last.substr(last.size() - expectedEnd.size()), expectedEnd);
-    EXPECT_EQ(last.rfind("case 0x", 0), 0u) << last;
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "case 0x%x: return 'new lett %d' ; ,2,3,2,0,7,0,-1", hash, n);
+    EXPECT_EQ(LastLine(DebugLogPath()), std::string(expected));
 }
 
 } // namespace
