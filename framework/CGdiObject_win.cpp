@@ -2,8 +2,9 @@
 
 BOOL CGdiObject::Attach(HGDIOBJ object)
 {
-    if (!object || m_hObject)
+    if (!object || object == m_hObject)
         return FALSE;
+    DeleteObject();
     m_hObject = object;
     return TRUE;
 }

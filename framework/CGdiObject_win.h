@@ -7,11 +7,13 @@
 class CGdiObject {
 public:
     CGdiObject() = default;
+    explicit CGdiObject(HGDIOBJ object) : m_hObject(object) {}
     virtual ~CGdiObject() { DeleteObject(); }
     CGdiObject(const CGdiObject&) = delete;
     CGdiObject& operator=(const CGdiObject&) = delete;
 
-    // Takes ownership of `object`; false when it is null or this already holds one.
+    // Takes ownership of `object` and deletes the handle held before; false (nothing changes)
+    // when it is null or already the handle held.
     BOOL Attach(HGDIOBJ object);
     // Gives up the handle without deleting it.
     HGDIOBJ Detach();
@@ -24,6 +26,8 @@ public:
 
 class CBitmap : public CGdiObject {
 public:
+    CBitmap() = default;
+    explicit CBitmap(HBITMAP bitmap) : CGdiObject(bitmap) {}
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
     int GetBitmap(BITMAP* description) const;
 };

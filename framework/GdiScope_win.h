@@ -56,27 +56,3 @@ private:
     HDC m_dc;
     HGDIOBJ m_previous;
 };
-
-// Owns a GDI object (bitmap, pen, region) and deletes it at the end unless released.
-class ScopedGdiObject {
-public:
-    explicit ScopedGdiObject(HGDIOBJ object = nullptr) : m_object(object) {}
-    ~ScopedGdiObject()
-    {
-        if (m_object)
-            DeleteObject(m_object);
-    }
-    ScopedGdiObject(const ScopedGdiObject&) = delete;
-    ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
-    HGDIOBJ Get() const { return m_object; }
-    HBITMAP Bitmap() const { return static_cast<HBITMAP>(m_object); }
-    HGDIOBJ Release()
-    {
-        HGDIOBJ object = m_object;
-        m_object = nullptr;
-        return object;
-    }
-
-private:
-    HGDIOBJ m_object;
-};

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "framework/GdiScope_win.h"
+#include "framework/CGdiObject_win.h"
 #include "recognition/TextRecog.h"
 #include "settings/ModulePaths.h"
 #include "toolkit/Capture_win.h"
@@ -28,9 +28,9 @@ CString TextRecog::ReadText(int left, int top, int right, int bottom, ColorRef t
     const CString prefix = learn ? UnknownGlyphPrefix() : CString();
     HBITMAP captured = nullptr;
     CaptureRegion(m_hWnd, left, top, right, bottom, captured, false);
-    const ScopedGdiObject capture(captured);
+    const CBitmap capture(captured);
     CxImage image;
-    if (!image.CreateFromHBITMAP(capture.Bitmap()))
+    if (!image.CreateFromHBITMAP(capture))
         return CString();
     return ReadTextInImage(image, PixelRect{left, top, right, bottom}, textColour, backColour, learn != 0, prefix,
                            tolerance, gap, trim != 0);

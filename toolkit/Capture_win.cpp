@@ -1,5 +1,6 @@
 #include "toolkit/Capture_win.h"
 
+#include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
 #include "toolkit/ImageBuffer.h"
 
@@ -83,17 +84,17 @@ HBITMAP LoadResBitmap(WORD number) { return LoadBitmapA(GetModuleHandleA(nullptr
 
 HBITMAP LoadResBitmapRegion(int x0, int y0, int x1, int y1, WORD number)
 {
-    ScopedGdiObject resource(LoadResBitmap(number));
-    if (!resource.Get())
+    CBitmap resource(LoadResBitmap(number));
+    if (!resource.GetSafeHandle())
         return nullptr;
     const int width = x1 - x0 + 1;
     const int height = y1 - y0 + 1;
     ScopedWindowDC screen(nullptr);
     ScopedMemoryDC resourceDC(screen);
-    ScopedSelect selectResource(resourceDC, resource.Get());
+    ScopedSelect selectResource(resourceDC, resource.GetSafeHandle());
     ScopedMemoryDC regionDC(static_cast<HDC>(resourceDC));
-    ScopedGdiObject region(CreateCompatibleBitmap(resourceDC, width, height));
-    ScopedSelect selectRegion(regionDC, region.Get());
+    CBitmap region(CreateCompatibleBitmap(resourceDC, width, height));
+    ScopedSelect selectRegion(regionDC, region.GetSafeHandle());
     BitBlt(regionDC, 0, 0, width, height, resourceDC, x0, y0, SRCCOPY);
     HBITMAP result = nullptr;
     CopyDCRect(regionDC, RECT{0, 0, width, height}, result);

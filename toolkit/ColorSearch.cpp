@@ -33,15 +33,6 @@ struct ColorRange {
     }
 };
 
-RgbQuad QuadOf(ColorRef color)
-{
-    RgbQuad quad;
-    quad.blue = BlueOf(color);
-    quad.green = GreenOf(color);
-    quad.red = RedOf(color);
-    return quad;
-}
-
 } // namespace
 
 bool FindColorPixel(const CxImage& picture, ColorRef color, PixelPoint& point, int x0, int y0, int x1, int y1, int mode,
@@ -111,8 +102,8 @@ int CountColorPixels(const CxImage& picture, ColorRef color, int tolerance)
 bool BinarizeBitmap(CxImage& picture, ColorRef foreground, ColorRef background, int tolerance)
 {
     const ColorRange range(foreground, tolerance);
-    const RgbQuad fore = QuadOf(foreground);
-    const RgbQuad back = QuadOf(background);
+    const RgbQuad fore = RgbQuadOf(foreground);
+    const RgbQuad back = RgbQuadOf(background);
     int count = 0;
     for (uint32_t y = 0; y < picture.GetHeight(); ++y) {
         if (picture.IsIndexed()) {

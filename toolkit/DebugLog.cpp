@@ -13,7 +13,7 @@ void DebugLogFile::WriteLine(const char* format, va_list args)
     std::FILE* file = std::fopen(m_path.c_str(), "a");
     if (!file)
         return;
-    // On the heap: the worker thread's stack need not hold 64 KB.
+    // On the heap: 64 KB is too much for one stack frame.
     std::unique_ptr<char[]> line(new char[DebugLogLineBufferSize]);
     std::vsnprintf(line.get(), DebugLogLineBufferSize, format, args);
     std::fprintf(file, "%s\n", line.get());

@@ -250,14 +250,7 @@ void CxImage::SetPixelColor(long x, long y, RgbQuad color, bool)
     pixel[2] = color.red;
 }
 
-void CxImage::SetPixelColorRef(long x, long y, ColorRef color)
-{
-    RgbQuad quad;
-    quad.blue = BlueOf(color);
-    quad.green = GreenOf(color);
-    quad.red = RedOf(color);
-    SetPixelColor(x, y, quad, false);
-}
+void CxImage::SetPixelColorRef(long x, long y, ColorRef color) { SetPixelColor(x, y, RgbQuadOf(color), false); }
 
 void CxImage::Mix(const CxImage& source, int operation, long xOffset, long yOffset, bool, int threshold)
 {
@@ -271,6 +264,9 @@ void CxImage::Mix(const CxImage& source, int operation, long xOffset, long yOffs
     const long firstY = std::max(0L, -yOffset);
     const long endX = std::min(static_cast<long>(GetWidth()), static_cast<long>(source.GetWidth()) - xOffset);
     const long endY = std::min(static_cast<long>(GetHeight()), static_cast<long>(source.GetHeight()) - yOffset);
+    // Without an overlap the row pointers below would point outside the blocks.
+    if (firstX >= endX || firstY >= endY)
+        return;
     const bool trueColor = !IsIndexed() && !source.IsIndexed();
     for (long y = firstY; y < endY; ++y) {
         if (trueColor) {

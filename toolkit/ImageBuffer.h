@@ -43,6 +43,7 @@ constexpr ColorRef MakeColorRef(uint8_t red, uint8_t green, uint8_t blue)
 constexpr uint8_t RedOf(ColorRef color) { return static_cast<uint8_t>(color); }
 constexpr uint8_t GreenOf(ColorRef color) { return static_cast<uint8_t>(color >> 8); }
 constexpr uint8_t BlueOf(ColorRef color) { return static_cast<uint8_t>(color >> 16); }
+constexpr RgbQuad RgbQuadOf(ColorRef color) { return RgbQuad{BlueOf(color), GreenOf(color), RedOf(color), 0}; }
 
 // The device-independent bitmap's info header, field for field as the BMP file stores it.
 #pragma pack(push, 1)

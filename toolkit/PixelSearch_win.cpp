@@ -1,5 +1,6 @@
 #include "toolkit/PixelSearch_win.h"
 
+#include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
 #include "toolkit/Capture_win.h"
 
@@ -23,7 +24,7 @@ bool SearchWindow(HWND window, HBITMAP templ, POINT& point, int left, int top, i
 {
     HBITMAP capture = nullptr;
     CaptureRegion(window, left, top, right, bottom, capture, false);
-    ScopedGdiObject ownedCapture(capture);
+    CBitmap ownedCapture(capture);
     const bool found = SearchBitmap(capture, templ, point, percentage);
     if (found) {
         point.x += left;
@@ -68,22 +69,21 @@ bool FindBitmapInWindowFuzzy(HWND window, HBITMAP templ, POINT& point, int left,
 bool FindResBitmapInWindow(HWND window, WORD number, POINT& point, int left, int top, int right, int bottom,
                            bool markFound, bool markRegion)
 {
-    ScopedGdiObject templ(LoadResBitmap(number));
-    return FindBitmapInWindow(window, templ.Bitmap(), point, left, top, right, bottom, markFound, markRegion);
+    CBitmap templ(LoadResBitmap(number));
+    return FindBitmapInWindow(window, templ, point, left, top, right, bottom, markFound, markRegion);
 }
 
 bool FindResBitmapInWindowFuzzy(HWND window, WORD number, POINT& point, int left, int top, int right, int bottom,
                                 bool markFound, bool markRegion, int percentage)
 {
-    ScopedGdiObject templ(LoadResBitmap(number));
-    return FindBitmapInWindowFuzzy(window, templ.Bitmap(), point, left, top, right, bottom, markFound, markRegion,
-                                   percentage);
+    CBitmap templ(LoadResBitmap(number));
+    return FindBitmapInWindowFuzzy(window, templ, point, left, top, right, bottom, markFound, markRegion, percentage);
 }
 
 bool FindResBitmapInBitmap(HBITMAP picture, WORD number, POINT& point)
 {
-    ScopedGdiObject templ(LoadResBitmap(number));
-    return FindBitmap(picture, templ.Bitmap(), point);
+    CBitmap templ(LoadResBitmap(number));
+    return FindBitmap(picture, templ, point);
 }
 
 bool FindColorPixel(HBITMAP picture, COLORREF color, POINT& point, int x0, int y0, int x1, int y1, int mode, int side,
@@ -108,7 +108,7 @@ int CountColorPixelsInWindow(HWND window, COLORREF color, int left, int top, int
 {
     HBITMAP capture = nullptr;
     CaptureRegion(window, left, top, right, bottom, capture, false);
-    ScopedGdiObject ownedCapture(capture);
+    CBitmap ownedCapture(capture);
     return CountColorPixels(capture, color, tolerance);
 }
 
@@ -143,6 +143,6 @@ bool DiffBitmaps(HBITMAP a, HBITMAP b, HBITMAP& result, int threshold, int dx, i
 
 bool DiffWithResBitmap(WORD number, HBITMAP b, HBITMAP& result, int threshold, int dx, int dy)
 {
-    ScopedGdiObject a(LoadResBitmap(number));
-    return DiffBitmaps(a.Bitmap(), b, result, threshold, dx, dy);
+    CBitmap a(LoadResBitmap(number));
+    return DiffBitmaps(a, b, result, threshold, dx, dy);
 }

@@ -35,14 +35,14 @@ void CTransBmp::Compose(HDC dc, int x, int y, int width, int height) const
     const SIZE size = GetSize();
     if (!dc || !size.cx || !size.cy || width <= 0 || height <= 0)
         return;
-    ScopedGdiObject mask(CreateMask(dc));
+    CBitmap mask(CreateMask(dc));
     ScopedMemoryDC offscreenDC(dc);
     ScopedMemoryDC imageDC(dc);
     ScopedMemoryDC maskDC(dc);
-    ScopedGdiObject offscreen(CreateCompatibleBitmap(dc, width, height));
-    ScopedSelect selectOffscreen(offscreenDC, offscreen.Get());
+    CBitmap offscreen(CreateCompatibleBitmap(dc, width, height));
+    ScopedSelect selectOffscreen(offscreenDC, offscreen.GetSafeHandle());
     ScopedSelect selectImage(imageDC, m_hObject);
-    ScopedSelect selectMask(maskDC, mask.Get());
+    ScopedSelect selectMask(maskDC, mask.GetSafeHandle());
 
     BitBlt(offscreenDC, 0, 0, width, height, dc, x, y, SRCCOPY);
     SetBkColor(offscreenDC, RGB(255, 255, 255));

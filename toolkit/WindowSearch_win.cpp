@@ -1,9 +1,5 @@
 #include "toolkit/WindowSearch_win.h"
 
-#include <memory>
-
-#include "toolkit/WindowSearch.h"
-
 namespace {
 
 WindowDescription DescribeTopWindow(HWND window)
@@ -27,11 +23,9 @@ using ReadChildText = int(WINAPI*)(HWND, LPSTR, int);
 BOOL MatchChild(HWND window, LPARAM lParam, ReadChildText readText)
 {
     auto& context = *reinterpret_cast<ChildSearchContext*>(lParam);
-    // On the heap: 16 KB a call would weigh on the stack of a deep enumeration.
-    std::unique_ptr<char[]> text(new char[ChildTextBufferSize]);
-    if (readText(window, text.get(), ChildTextBufferSize) <= 0)
+    if (readText(window, context.text.data(), static_cast<int>(context.text.size())) <= 0)
         return TRUE;
-    if (!ChildTextMatches(text.get(), context.include, context.exclude, context.caseSensitive)) {
+    if (!ChildTextMatches(context.text.data(), context.include, context.exclude, context.caseSensitive)) {
         context.found = nullptr;
         return TRUE;
     }

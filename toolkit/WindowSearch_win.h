@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "framework/CString.h"
+#include "toolkit/WindowSearch.h"
 
-// One child search: copies of the caller's lists, the case flag and the window found so far.
+// One child search: copies of the caller's lists, the case flag, the window found so far and
+// the buffer each child's text is read into (one allocation for the whole enumeration).
 struct ChildSearchContext {
     std::vector<CString> include;
     std::vector<CString> exclude;
     bool caseSensitive = false;
     HWND found = nullptr;
+    std::vector<char> text = std::vector<char>(ChildTextBufferSize);
 };
 
 // Appends the candidate top-level windows, front to back, to the list (which is not cleared

@@ -9,6 +9,8 @@
 #include "framework/GdiScope_win.h"
 #include "toolkit/Capture_win.h"
 #include "toolkit/ImageBuffer.h"
+#include "toolkit/TrueColorView.h"
+#include "toolkit/Waits_win.h"
 
 class PictureWindow {
 public:
@@ -37,9 +39,7 @@ inline PictureWindow::PictureWindow(int x, int y, const CxImage& picture)
     : m_picture(picture.MakeBitmap()), m_x(x), m_y(y), m_width(static_cast<int>(picture.GetWidth())),
       m_height(static_cast<int>(picture.GetHeight()))
 {
-    m_image.Create(picture.GetWidth(), picture.GetHeight(), 24, 0);
-    for (int row = 0; row < m_height && picture.GetBpp() == 24; ++row)
-        std::memcpy(m_image.GetBits(row), picture.GetBits(row), static_cast<size_t>(m_width) * 3);
+    CopyAsTrueColor(picture, m_image);
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -70,16 +70,10 @@ inline bool ScreenShowsPicture(int x, int y, const CxImage& picture)
 {
     const int width = static_cast<int>(picture.GetWidth());
     const int height = static_cast<int>(picture.GetHeight());
-    HDC screen = GetDC(nullptr);
-    HBITMAP copy = CreateCompatibleBitmap(screen, width, height);
-    {
-        ScopedMemoryDC memory(screen);
-        ScopedSelect selected(memory, copy);
-        BitBlt(memory, 0, 0, width, height, screen, x, y, SRCCOPY);
-    }
-    ReleaseDC(nullptr, screen);
+    HBITMAP copy = nullptr;
+    CaptureWindowRect(GetDesktopWindow(), x, y, x + width - 1, y + height - 1, copy, false);
     CxImage shown;
-    bool same = shown.CreateFromHBITMAP(copy) && shown.GetWidth() == picture.GetWidth() &&
+    bool same = copy && shown.CreateFromHBITMAP(copy) && shown.GetWidth() == picture.GetWidth() &&
                 shown.GetHeight() == picture.GetHeight() && shown.GetBpp() == 24 && picture.GetBpp() == 24;
     DeleteObject(copy);
     for (int row = 0; same && row < height; ++row)
@@ -90,9 +84,7 @@ inline bool ScreenShowsPicture(int x, int y, const CxImage& picture)
 inline bool PictureWindow::WaitUntilShown()
 {
     for (int attempt = 0; attempt < 200; ++attempt) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&message);
+        PumpMessages();
         GdiFlush();
         if (ScreenShowsPicture(m_x, m_y, m_image))
             return true;

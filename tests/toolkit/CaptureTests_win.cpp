@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
 #include "tests/toolkit/PatternWindow_win.h"
 #include "toolkit/Capture_win.h"
@@ -56,7 +57,7 @@ TEST_F(ScreenCapture, CapturesIncludeTheirRightAndBottomEdges)
         SCOPED_TRACE(testing::Message() << c.rect.left << "," << c.rect.top);
         HBITMAP bitmap = nullptr;
         EXPECT_TRUE(CaptureWindowRect(c.window, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom, bitmap, false));
-        ScopedGdiObject owned(bitmap);
+        CBitmap owned(bitmap);
         const SIZE size = GetBitmapSize(bitmap);
         EXPECT_EQ(size.cx, c.rect.right - c.rect.left + 1);
         EXPECT_EQ(size.cy, c.rect.bottom - c.rect.top + 1);
@@ -77,7 +78,7 @@ TEST_F(ScreenCapture, RegionsOfOtherWindowsAreCutFromTheSnapshot)
     for (HWND handle : {window.Handle(), static_cast<HWND>(nullptr)}) {
         HBITMAP region = nullptr;
         CaptureRegion(handle, 5, 7, 104, 56, region, true);
-        ScopedGdiObject owned(region);
+        CBitmap owned(region);
         const SIZE size = GetBitmapSize(region);
         EXPECT_EQ(size.cx, 100);
         EXPECT_EQ(size.cy, 50);
@@ -91,10 +92,10 @@ TEST_F(ScreenCapture, FramesShowOnTheScreenButNotInTheCapture)
 {
     HBITMAP framed = nullptr;
     ASSERT_TRUE(CaptureWindowRect(window.Handle(), 10, 10, 29, 19, framed, true));
-    ScopedGdiObject ownedFramed(framed);
+    CBitmap ownedFramed(framed);
     HBITMAP after = nullptr;
     ASSERT_TRUE(CaptureWindowRect(window.Handle(), 10, 10, 29, 19, after, false));
-    ScopedGdiObject ownedAfter(after);
+    CBitmap ownedAfter(after);
     const POINT border[] = {{0, 0}, {19, 0}, {19, 9}, {0, 9}, {7, 0}, {0, 4}};
     for (const POINT& p : border) {
         EXPECT_EQ(BitmapPixel(framed, p.x, p.y), WindowPattern(10 + p.x, 10 + p.y)) << p.x << "," << p.y;
@@ -107,31 +108,30 @@ TEST_F(ScreenCapture, FramesShowOnTheScreenButNotInTheCapture)
 TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
 {
     // The template is the window's own 6 x 5 block at (130, 70).
-    ScopedGdiObject templ(WindowPatternBitmap(130, 70, 6, 5));
+    CBitmap templ(WindowPatternBitmap(130, 70, 6, 5));
 
     RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
     POINT point{7, 7};
-    ASSERT_TRUE(FindBitmapInWindow(window.Handle(), templ.Bitmap(), point, 100, 50, 199, 89, false, false));
+    ASSERT_TRUE(FindBitmapInWindow(window.Handle(), templ, point, 100, 50, 199, 89, false, false));
     EXPECT_EQ(point.x, 133);
     EXPECT_EQ(point.y, 72);
     point = POINT{7, 7};
-    EXPECT_FALSE(FindBitmapInWindow(window.Handle(), templ.Bitmap(), point, 140, 50, 199, 89, false, false));
+    EXPECT_FALSE(FindBitmapInWindow(window.Handle(), templ, point, 140, 50, 199, 89, false, false));
     EXPECT_EQ(point.x, 7);
 
     // The desktop is searched live, in screen coordinates.
     point = POINT{7, 7};
-    ASSERT_TRUE(
-        FindBitmapInWindowFuzzy(GetDesktopWindow(), templ.Bitmap(), point, 200, 150, 299, 189, false, false, 10));
+    ASSERT_TRUE(FindBitmapInWindowFuzzy(GetDesktopWindow(), templ, point, 200, 150, 299, 189, false, false, 10));
     EXPECT_EQ(point.x, 233);
     EXPECT_EQ(point.y, 172);
 
     // The frames go on the live window, after the capture.
     point = POINT{7, 7};
-    ASSERT_TRUE(FindBitmapInWindow(window.Handle(), templ.Bitmap(), point, 100, 50, 199, 89, true, true));
+    ASSERT_TRUE(FindBitmapInWindow(window.Handle(), templ, point, 100, 50, 199, 89, true, true));
     EXPECT_EQ(point.x, 133);
     HBITMAP marked = nullptr;
     CaptureWindowRect(window.Handle(), 100, 50, 199, 89, marked, false);
-    ScopedGdiObject ownedMarked(marked);
+    CBitmap ownedMarked(marked);
     EXPECT_EQ(BitmapPixel(marked, 0, 0), Green);                     // the region's corner
     EXPECT_EQ(BitmapPixel(marked, 133 - 3 - 100, 72 - 2 - 50), Red); // the match's corner
     EXPECT_EQ(BitmapPixel(marked, 133 - 100, 72 - 50), WindowPattern(133, 72));

@@ -35,14 +35,14 @@ bool IsLiveBitmap(HBITMAP bitmap)
 
 TEST(ResourceBitmaps, LoadWholeOrARegion)
 {
-    ScopedGdiObject whole(LoadResBitmap(IDB_TEST_PATTERN));
-    ASSERT_NE(whole.Get(), nullptr);
-    const SIZE size = GetBitmapSize(whole.Bitmap());
+    CBitmap whole(LoadResBitmap(IDB_TEST_PATTERN));
+    ASSERT_NE(whole.GetSafeHandle(), nullptr);
+    const SIZE size = GetBitmapSize(whole);
     EXPECT_EQ(size.cx, 20);
     EXPECT_EQ(size.cy, 18);
     for (int y = 0; y < 18; y += 5)
         for (int x = 0; x < 20; x += 3)
-            EXPECT_EQ(BitmapPixel(whole.Bitmap(), x, y), ResourcePattern(x, y)) << x << "," << y;
+            EXPECT_EQ(BitmapPixel(whole, x, y), ResourcePattern(x, y)) << x << "," << y;
     EXPECT_EQ(LoadResBitmap(999), nullptr);
     EXPECT_EQ(LoadResBitmapRegion(0, 0, 3, 3, 999), nullptr);
 
@@ -50,41 +50,41 @@ TEST(ResourceBitmaps, LoadWholeOrARegion)
         int x0, y0, x1, y1;
     } cases[] = {{0, 0, 15, 15}, {7, 6, 11, 9}, {19, 17, 19, 17}};
     for (const Case& c : cases) {
-        ScopedGdiObject region(LoadResBitmapRegion(c.x0, c.y0, c.x1, c.y1, IDB_TEST_PATTERN));
-        const SIZE regionSize = GetBitmapSize(region.Bitmap());
+        CBitmap region(LoadResBitmapRegion(c.x0, c.y0, c.x1, c.y1, IDB_TEST_PATTERN));
+        const SIZE regionSize = GetBitmapSize(region);
         EXPECT_EQ(regionSize.cx, c.x1 - c.x0 + 1);
         EXPECT_EQ(regionSize.cy, c.y1 - c.y0 + 1);
-        EXPECT_EQ(BitmapPixel(region.Bitmap(), 0, 0), ResourcePattern(c.x0, c.y0));
-        EXPECT_EQ(BitmapPixel(region.Bitmap(), regionSize.cx - 1, regionSize.cy - 1), ResourcePattern(c.x1, c.y1));
+        EXPECT_EQ(BitmapPixel(region, 0, 0), ResourcePattern(c.x0, c.y0));
+        EXPECT_EQ(BitmapPixel(region, regionSize.cx - 1, regionSize.cy - 1), ResourcePattern(c.x1, c.y1));
     }
 }
 
 TEST(ResourceBitmaps, SearchAndDifferenceAgainstAResource)
 {
-    ScopedGdiObject picture(LoadResBitmap(IDB_TEST_PATTERN));
+    CBitmap picture(LoadResBitmap(IDB_TEST_PATTERN));
     POINT point{7, 7};
-    ASSERT_TRUE(FindResBitmapInBitmap(picture.Bitmap(), IDB_TEST_PATTERN_CUT, point));
+    ASSERT_TRUE(FindResBitmapInBitmap(picture, IDB_TEST_PATTERN_CUT, point));
     EXPECT_EQ(point.x, 9);
     EXPECT_EQ(point.y, 8);
 
     HBITMAP diff = nullptr;
-    ASSERT_TRUE(DiffWithResBitmap(IDB_TEST_PATTERN, picture.Bitmap(), diff, 10, 0, 0));
-    ScopedGdiObject ownedDiff(diff);
+    ASSERT_TRUE(DiffWithResBitmap(IDB_TEST_PATTERN, picture, diff, 10, 0, 0));
+    CBitmap ownedDiff(diff);
     EXPECT_EQ(CountColorPixels(diff, RGB(0, 0, 0), 0), 20 * 18);
-    EXPECT_EQ(CountColorPixels(picture.Bitmap(), ResourcePattern(4, 4), 0), 1);
+    EXPECT_EQ(CountColorPixels(picture, ResourcePattern(4, 4), 0), 1);
 }
 
 TEST(Crops, CopyTheirRectangleAndFillWhatLiesOutsideWithBlack)
 {
-    ScopedGdiObject source(LoadResBitmap(IDB_TEST_PATTERN));
+    CBitmap source(LoadResBitmap(IDB_TEST_PATTERN));
     struct Case {
         int left, top, right, bottom;
     } cases[] = {{2, 3, 11, 8}, {15, 14, 24, 21}, {-3, -2, 4, 4}, {0, 0, 19, 17}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << "," << c.top << "-" << c.right << "," << c.bottom);
         HBITMAP crop = nullptr;
-        EXPECT_TRUE(CropBitmap(source.Bitmap(), c.left, c.top, c.right, c.bottom, crop));
-        ScopedGdiObject owned(crop);
+        EXPECT_TRUE(CropBitmap(source, c.left, c.top, c.right, c.bottom, crop));
+        CBitmap owned(crop);
         const SIZE size = GetBitmapSize(crop);
         ASSERT_EQ(size.cx, c.right - c.left + 1);
         ASSERT_EQ(size.cy, c.bottom - c.top + 1);
@@ -98,18 +98,18 @@ TEST(Crops, CopyTheirRectangleAndFillWhatLiesOutsideWithBlack)
     }
     HBITMAP empty = nullptr;
     EXPECT_TRUE(CropBitmap(nullptr, 0, 0, 9, 4, empty));
-    ScopedGdiObject ownedEmpty(empty);
+    CBitmap ownedEmpty(empty);
     EXPECT_EQ(GetBitmapSize(empty).cx, 10);
 }
 
 TEST(Crops, CopyDCRectHasExclusiveEdges)
 {
-    ScopedGdiObject source(LoadResBitmap(IDB_TEST_PATTERN));
+    CBitmap source(LoadResBitmap(IDB_TEST_PATTERN));
     ScopedMemoryDC memory(nullptr);
-    ScopedSelect select(memory, source.Get());
+    ScopedSelect select(memory, source.GetSafeHandle());
     HBITMAP copy = nullptr;
     EXPECT_TRUE(CopyDCRect(memory, RECT{2, 1, 18, 17}, copy));
-    ScopedGdiObject owned(copy);
+    CBitmap owned(copy);
     EXPECT_EQ(GetBitmapSize(copy).cx, 16);
     EXPECT_EQ(GetBitmapSize(copy).cy, 16);
     EXPECT_EQ(BitmapPixel(copy, 15, 15), ResourcePattern(17, 16));
@@ -117,21 +117,20 @@ TEST(Crops, CopyDCRectHasExclusiveEdges)
 
 TEST(Frames, DrawFrameOnBitmapMarksOnlyTheBorder)
 {
-    ScopedGdiObject bitmap(SolidBitmap(9, 8, RGB(255, 255, 255)));
-    DrawFrameOnBitmap(bitmap.Bitmap(), 2, 2, 5, 5);
+    CBitmap bitmap(SolidBitmap(9, 8, RGB(255, 255, 255)));
+    DrawFrameOnBitmap(bitmap, 2, 2, 5, 5);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 9; ++x) {
             const bool border = x >= 2 && x <= 5 && y >= 2 && y <= 5 && (x == 2 || x == 5 || y == 2 || y == 5);
-            EXPECT_EQ(BitmapPixel(bitmap.Bitmap(), x, y), border ? RGB(0, 255, 0) : RGB(255, 255, 255))
-                << x << "," << y;
+            EXPECT_EQ(BitmapPixel(bitmap, x, y), border ? RGB(0, 255, 0) : RGB(255, 255, 255)) << x << "," << y;
         }
 }
 
 TEST(SaveBitmapAsBmp, WritesA24BitFile)
 {
-    ScopedGdiObject picture(LoadResBitmap(IDB_TEST_PATTERN));
+    CBitmap picture(LoadResBitmap(IDB_TEST_PATTERN));
     const std::string path = testing::TempDir() + "vantrel-pattern.bmp";
-    ASSERT_TRUE(SaveBitmapAsBmp(picture.Bitmap(), path.c_str()));
+    ASSERT_TRUE(SaveBitmapAsBmp(picture, path.c_str()));
     FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     unsigned char bytes[2000];
@@ -153,20 +152,20 @@ TEST(BitmapConversions, BinarizeReplacesTheInputWhenItIsAlsoTheOutput)
     HBITMAP picture = LoadResBitmap(IDB_TEST_PATTERN);
     HBITMAP result = picture;
     EXPECT_TRUE(BinarizeBitmap(picture, ResourcePattern(3, 4), RGB(0, 0, 0), result, 0));
-    ScopedGdiObject owned(result);
+    CBitmap owned(result);
     EXPECT_FALSE(IsLiveBitmap(picture));
     EXPECT_NE(result, picture);
     EXPECT_EQ(CountColorPixels(result, ResourcePattern(3, 4), 0), 1);
     EXPECT_EQ(CountColorPixels(result, RGB(0, 0, 0), 0), 20 * 18 - 1);
 
-    ScopedGdiObject kept(LoadResBitmap(IDB_TEST_PATTERN));
-    ScopedGdiObject other(SolidBitmap(1, 1, RGB(1, 2, 3)));
-    HBITMAP second = other.Bitmap(); // another bitmap in the out-parameter is left alone
-    EXPECT_FALSE(BinarizeBitmap(kept.Bitmap(), RGB(255, 255, 255), RGB(9, 9, 9), second, 0));
-    ScopedGdiObject ownedSecond(second);
-    EXPECT_NE(second, other.Bitmap());
-    EXPECT_TRUE(IsLiveBitmap(other.Bitmap()));
-    EXPECT_TRUE(IsLiveBitmap(kept.Bitmap()));
+    CBitmap kept(LoadResBitmap(IDB_TEST_PATTERN));
+    CBitmap other(SolidBitmap(1, 1, RGB(1, 2, 3)));
+    HBITMAP second = other; // another bitmap in the out-parameter is left alone
+    EXPECT_FALSE(BinarizeBitmap(kept, RGB(255, 255, 255), RGB(9, 9, 9), second, 0));
+    CBitmap ownedSecond(second);
+    EXPECT_NE(second, static_cast<HBITMAP>(other));
+    EXPECT_TRUE(IsLiveBitmap(other));
+    EXPECT_TRUE(IsLiveBitmap(kept));
     EXPECT_EQ(CountColorPixels(second, RGB(9, 9, 9), 0), 20 * 18);
 }
 
@@ -177,9 +176,9 @@ TEST(BitmapConversions, PixelHashOfDeviceBitmaps)
         uint32_t hash;
     } cases[] = {{RGB(255, 255, 255), 0x6C240272u}, {RGB(0, 0, 0), 0x6C9A2460u}};
     for (const Case& c : cases) {
-        ScopedGdiObject pixel(SolidBitmap(1, 1, c.color));
+        CBitmap pixel(SolidBitmap(1, 1, c.color));
         uint32_t hash = 0;
-        EXPECT_TRUE(BitmapPixelCrc(pixel.Bitmap(), hash));
+        EXPECT_TRUE(BitmapPixelCrc(pixel, hash));
         EXPECT_EQ(hash, c.hash);
     }
     uint32_t hash = 0;
@@ -189,13 +188,13 @@ TEST(BitmapConversions, PixelHashOfDeviceBitmaps)
 
 TEST(BitmapConversions, FindColorPixelOnADeviceBitmap)
 {
-    ScopedGdiObject picture(LoadResBitmap(IDB_TEST_PATTERN));
+    CBitmap picture(LoadResBitmap(IDB_TEST_PATTERN));
     POINT point{7, 7};
-    EXPECT_TRUE(FindColorPixel(picture.Bitmap(), ResourcePattern(12, 9), point, 0, 0, 19, 17, 0, 1, true));
+    EXPECT_TRUE(FindColorPixel(picture, ResourcePattern(12, 9), point, 0, 0, 19, 17, 0, 1, true));
     EXPECT_EQ(point.x, 12);
     EXPECT_EQ(point.y, 9);
     point = POINT{7, 7};
-    EXPECT_FALSE(FindColorPixel(picture.Bitmap(), ResourcePattern(12, 9), point, 20, 0, 30, 17, 0, 0, true));
+    EXPECT_FALSE(FindColorPixel(picture, ResourcePattern(12, 9), point, 20, 0, 30, 17, 0, 0, true));
     EXPECT_EQ(point.x, 7);
 }
 
@@ -221,6 +220,19 @@ TEST(CGdiObject, DeletesWhatItHolds)
     }
     EXPECT_TRUE(IsLiveBitmap(kept));
     DeleteObject(kept);
+}
+
+// A holder attached anew on every pass must not keep the earlier bitmaps alive.
+TEST(CGdiObject, AttachingAnotherBitmapDeletesTheFirst)
+{
+    HBITMAP first = SolidBitmap(2, 2, RGB(1, 2, 3));
+    HBITMAP second = SolidBitmap(3, 3, RGB(4, 5, 6));
+    CBitmap holder;
+    ASSERT_TRUE(holder.Attach(first));
+    EXPECT_TRUE(holder.Attach(second));
+    EXPECT_EQ(GetObjectType(first), 0u);
+    EXPECT_EQ(GetObjectType(second), static_cast<DWORD>(OBJ_BITMAP));
+    EXPECT_EQ(static_cast<HBITMAP>(holder), second);
 }
 
 } // namespace

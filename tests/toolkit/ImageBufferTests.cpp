@@ -129,9 +129,9 @@ TEST(CxImage, IndexedImagesStoreTheNearestPaletteEntry)
         size_t byteIndex;
         uint8_t byteValue;
     } cases[] = {
-        {8, 2, 2, 3},    // one byte a pixel
-        {4, 2, 1, 0x30}, // even pixel in the high nibble
-        {4, 3, 1, 0x03}, // odd pixel in the low nibble
+        {8, 2, 2, 2},    // one byte a pixel
+        {4, 2, 1, 0x20}, // even pixel in the high nibble
+        {4, 3, 1, 0x02}, // odd pixel in the low nibble
         {1, 2, 0, 0x20}, // leftmost pixel in the top bit
     };
     for (const Case& c : cases) {
@@ -146,13 +146,7 @@ TEST(CxImage, IndexedImagesStoreTheNearestPaletteEntry)
         }
         const uint8_t expectedIndex = c.bits > 1 ? 2 : 1;
         image.SetPixelColor(c.x, 0, Quad(10, 10, 240));
-        const uint8_t stored = image.GetBits(0)[c.byteIndex];
-        if (c.bits == 8)
-            EXPECT_EQ(stored, expectedIndex);
-        else if (c.bits == 4)
-            EXPECT_EQ(stored, c.x % 2 ? expectedIndex : expectedIndex << 4);
-        else
-            EXPECT_EQ(stored, c.byteValue);
+        EXPECT_EQ(image.GetBits(0)[c.byteIndex], c.byteValue);
         const RgbQuad read = image.GetPixelColor(c.x, 0, false);
         EXPECT_EQ(read.blue, palette[expectedIndex].blue);
         EXPECT_EQ(read.red, palette[expectedIndex].red);
@@ -221,6 +215,8 @@ TEST(CxImage, MixLeavesPixelsWithoutAPartnerUnchanged)
     DrawAscii(b, {"rgb"});
     b.Mix(source, CxImageMixXor, 5, -3, false, 0); // no overlap at all
     EXPECT_EQ(ColorAtTop(b, 2, 0), DefaultLegend().at('b'));
+    b.Mix(source, CxImageMixXor, 50, 0, false, 0); // rows meet, columns do not
+    EXPECT_EQ(ColorAtTop(b, 0, 0), DefaultLegend().at('r'));
 
     // Negative offsets: pixel (1, 0) meets the source's (0, 0), pixel (0, 0) has no partner.
     CxImage c;

@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "framework/GdiScope_win.h"
+#include "framework/CGdiObject_win.h"
 #include "tests/toolkit/PatternWindow_win.h"
 #include "toolkit/Capture_win.h"
 #include "toolkit/PixelSearch_win.h"
 
 namespace {
+
+// Far above any per-process GDI limit: counting stops here in case the platform never refuses.
+constexpr int FreeGdiHandlesCap = 200000;
 
 // How many more GDI objects this process can make: create until the platform refuses, then
 // free them all again.
@@ -20,7 +23,7 @@ int FreeGdiHandles()
     regions.reserve(70000);
     while (HRGN region = CreateRectRgn(0, 0, 1, 1)) {
         regions.push_back(region);
-        if (regions.size() >= 200000)
+        if (static_cast<int>(regions.size()) >= FreeGdiHandlesCap)
             break;
     }
     for (HRGN region : regions)
@@ -33,17 +36,19 @@ int FreeGdiHandles()
 TEST(GdiLeakGuard, ReadingPassesGiveBackEveryHandle)
 {
     PatternWindow window(40, 40, 48, 30);
-    ScopedGdiObject templ(WindowPatternBitmap(20, 10, 4, 3));
+    CBitmap templ(WindowPatternBitmap(20, 10, 4, 3));
 
     const int before = FreeGdiHandles();
     ASSERT_GT(before, 1000);
+    // At the cap the platform never refused, and equal counts would prove nothing.
+    ASSERT_LT(before, FreeGdiHandlesCap);
     int found = 0;
     for (int round = 0; round < 10000; ++round) {
         RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
         HBITMAP region = nullptr;
         CaptureRegion(window.Handle(), 2, 3, 41, 26, region, false);
         POINT point{0, 0};
-        found += FindBitmapInWindow(window.Handle(), templ.Bitmap(), point, 0, 0, 47, 29, false, false);
+        found += FindBitmapInWindow(window.Handle(), templ, point, 0, 0, 47, 29, false, false);
         HBITMAP binary = region;
         BinarizeBitmap(region, WindowPattern(5, 5), RGB(0, 0, 0), binary, 0);
         uint32_t hash = 0;

@@ -205,16 +205,29 @@ TEST_F(ColorPixel, ModesAndSidesPickTheirPixel)
         int mode, side;
         bool found;
         PixelPoint point;
-    } cases[] = {
-        {0, 0, true, {5, 2}}, {0, 1, true, {6, 0}},    {1, 0, true, {6, 0}},
-        {1, 1, true, {5, 9}}, {2, 0, false, {-1, -1}}, {0, 2, false, {-1, -1}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " side " << c.side);
-        PixelPoint point{7, 7};
-        EXPECT_EQ(FindColorPixel(picture, red, point, 0, 0, 9, 9, c.mode, c.side, true), c.found);
-        EXPECT_EQ(point, c.point);
-    }
+    auto check = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << c.mode << " side " << c.side);
+            PixelPoint point{7, 7};
+            EXPECT_EQ(FindColorPixel(picture, red, point, 0, 0, 9, 9, c.mode, c.side, true), c.found);
+            EXPECT_EQ(point, c.point);
+        }
+    };
+    check({{0, 0, true, {5, 2}},
+           {0, 1, true, {6, 0}},
+           {1, 0, true, {6, 0}},
+           {1, 1, true, {5, 9}},
+           {2, 0, false, {-1, -1}},
+           {0, 2, false, {-1, -1}}});
+
+    // Second matches further right in rows 0, 2 and 9, and (8, 6) level with (8, 0): a search that
+    // took a row's last match, or the lower of two matches of equal x, would pick another pixel.
+    SetAtTop(picture, 8, 0, MakeColorRef(201, 11, 19));
+    SetAtTop(picture, 7, 2, MakeColorRef(199, 9, 21));
+    SetAtTop(picture, 8, 6, MakeColorRef(200, 10, 20));
+    SetAtTop(picture, 7, 9, MakeColorRef(202, 12, 18));
+    check({{0, 0, true, {5, 2}}, {0, 1, true, {8, 0}}, {1, 0, true, {6, 0}}, {1, 1, true, {5, 9}}});
 }
 
 TEST_F(ColorPixel, RectangleEdgesAndClipping)

@@ -1,5 +1,7 @@
 #include "TestWindows_win.h"
 
+#include "toolkit/Waits_win.h"
+
 namespace {
 
 void RegisterTestClass(const char* className)
@@ -77,11 +79,7 @@ bool PumpUntil(const std::function<bool()>& done, DWORD limitMs)
 {
     const DWORD start = GetTickCount();
     while (!done() && GetTickCount() - start < limitMs) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
+        PumpMessages();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
     return done();

@@ -138,13 +138,13 @@ TEST(CTransBmp, MaskIsOneWhereTheBitmapIsWhite)
     CTransBmp sprite;
     sprite.Attach(BitmapOf({{White, Red, NearWhite}}));
     Destination target(4, 4);
-    ScopedGdiObject mask(sprite.CreateMask(target.Dc()));
+    CBitmap mask(sprite.CreateMask(target.Dc()));
     BITMAP description{};
-    GetObjectA(mask.Get(), sizeof description, &description);
+    GetObjectA(mask.GetSafeHandle(), sizeof description, &description);
     EXPECT_EQ(description.bmBitsPixel, 1);
     EXPECT_EQ(description.bmWidth, 3);
     ScopedMemoryDC memory(nullptr);
-    ScopedSelect select(memory, mask.Get());
+    ScopedSelect select(memory, mask.GetSafeHandle());
     EXPECT_EQ(GetPixel(memory, 0, 0), White);
     EXPECT_EQ(GetPixel(memory, 1, 0), RGB(0, 0, 0));
     EXPECT_EQ(GetPixel(memory, 2, 0), RGB(0, 0, 0));
