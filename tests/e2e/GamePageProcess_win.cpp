@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
 #include "tests/gamepage/CanvasBitmapInfo_win.h"
 
@@ -196,17 +197,17 @@ bool CaptureScreenRect(const RECT& rect, PagePixels& pixels)
         return false;
     ScopedWindowDC screen(nullptr);
     ScopedMemoryDC memory(screen);
-    ScopedGdiObject bitmap(CreateCompatibleBitmap(screen, width, height));
-    if (!screen || !memory || !bitmap.Get())
+    CBitmap bitmap(CreateCompatibleBitmap(screen, width, height));
+    if (!screen || !memory || !bitmap.GetSafeHandle())
         return false;
     BOOL copied = FALSE;
     {
-        ScopedSelect selected(memory, bitmap.Get());
+        ScopedSelect selected(memory, bitmap);
         copied = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
     }
     // GetDIBits wants the bitmap selected into no context.
     BITMAPINFO info = CanvasBitmapInfo(width, height);
-    int rows = copied ? GetDIBits(memory, bitmap.Bitmap(), 0, height, pixels.bytes.data(), &info, DIB_RGB_COLORS) : 0;
+    int rows = copied ? GetDIBits(memory, bitmap, 0, height, pixels.bytes.data(), &info, DIB_RGB_COLORS) : 0;
     return rows == height;
 }
 

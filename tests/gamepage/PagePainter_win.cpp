@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
 #include "tests/gamepage/CanvasBitmapInfo_win.h"
 
@@ -33,9 +34,10 @@ const PagePixels* PagePainter::Picture(int id)
     auto found = m_pictures.find(id);
     if (found == m_pictures.end()) {
         PagePixels pixels;
-        ScopedGdiObject bitmap(LoadImageA(m_instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-        if (bitmap.Get())
-            ReadBitmapPixels(bitmap.Bitmap(), pixels);
+        CBitmap bitmap(static_cast<HBITMAP>(
+            LoadImageA(m_instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        if (bitmap.GetSafeHandle())
+            ReadBitmapPixels(bitmap, pixels);
         found = m_pictures.emplace(id, std::move(pixels)).first;
     }
     return found->second.width > 0 ? &found->second : nullptr;
@@ -53,11 +55,11 @@ void PagePainter::Paint(HDC dc, int width, int height, const std::vector<PageIte
 void PagePainter::PaintBar(HDC dc, int width, int height)
 {
     RECT all{0, 0, width, height};
-    ScopedGdiObject bar(CreateSolidBrush(RGB(222, 225, 230)));
-    FillRect(dc, &all, static_cast<HBRUSH>(bar.Get()));
+    CGdiObject bar(CreateSolidBrush(RGB(222, 225, 230)));
+    FillRect(dc, &all, static_cast<HBRUSH>(bar.GetSafeHandle()));
     RECT address{90, 7, width > 200 ? width - 60 : 150, height - 7};
-    ScopedGdiObject field(CreateSolidBrush(RGB(255, 255, 255)));
-    FillRect(dc, &address, static_cast<HBRUSH>(field.Get()));
+    CGdiObject field(CreateSolidBrush(RGB(255, 255, 255)));
+    FillRect(dc, &address, static_cast<HBRUSH>(field.GetSafeHandle()));
     RECT arrows{12, 7, 80, height - 7};
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(90, 90, 90));
