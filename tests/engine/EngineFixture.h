@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/EnginePoint.h"
 #include "engine/EngineSeams.h"
-#include "panel/PlayFlags.h"
+#include "toolkit/PlayFlags.h"
 #include "screen/ReaderSignals.h"
 #include "screen/RegionIndex.h"
 #include "settings/OptionSet.h"

@@ -1,0 +1,3 @@
+#include "toolkit/MainWindow_win.h"
+
+HWND g_hMainWnd = nullptr;

@@ -1,0 +1,7 @@
+#include "toolkit/SnapshotPicture.h"
+
+CxImage& SnapshotPicture()
+{
+    static CxImage picture;
+    return picture;
+}

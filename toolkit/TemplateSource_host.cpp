@@ -1,0 +1,3 @@
+#include "toolkit/TemplatePictures.h"
+
+TemplateSource DefaultTemplateSource() { return {}; }
