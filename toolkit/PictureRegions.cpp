@@ -1,0 +1,68 @@
+#include "toolkit/PictureRegions.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/ColorSearch.h"
+#include "toolkit/TemplatePictures.h"
+#include "toolkit/TemplateSearch.h"
+#include "toolkit/TrueColorView.h"
+
+bool ClipToPicture(const PixelRect& rect, int width, int height, PixelRect& clipped)
+{
+    clipped.left = std::max(rect.left, 0);
+    clipped.top = std::max(rect.top, 0);
+    clipped.right = std::min(rect.right, width - 1);
+    clipped.bottom = std::min(rect.bottom, height - 1);
+    return clipped.left <= clipped.right && clipped.top <= clipped.bottom;
+}
+
+bool CropPictureRect(const CxImage& picture, const PixelRect& rect, CxImage& crop, PixelPoint& origin)
+{
+    crop.Destroy();
+    CxImage converted;
+    const TrueColorView view = ViewAsTrueColor(picture, converted);
+    PixelRect clipped;
+    if (!view.IsValid() || !ClipToPicture(rect, view.width, view.height, clipped))
+        return false;
+    const int width = clipped.right - clipped.left + 1;
+    const int height = clipped.bottom - clipped.top + 1;
+    if (!crop.Create(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 24, CXIMAGE_FORMAT_UNKNOWN))
+        return false;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* to = crop.GetBits(static_cast<uint32_t>(height - 1 - y));
+        std::memcpy(to, view.Row(clipped.top + y) + 3 * clipped.left, static_cast<size_t>(width) * 3);
+    }
+    origin = PixelPoint{clipped.left, clipped.top};
+    return true;
+}
+
+bool FindTemplateInPicture(const CxImage& picture, const CxImage& templ, PixelPoint& point, const PixelRect& rect,
+                           int percentage)
+{
+    CxImage crop;
+    PixelPoint origin;
+    if (!CropPictureRect(picture, rect, crop, origin))
+        return false;
+    PixelPoint found = point;
+    if (!FindBitmapInBitmapFuzzy(crop, templ, found, percentage))
+        return false;
+    point = PixelPoint{found.x + origin.x, found.y + origin.y};
+    return true;
+}
+
+bool FindResTemplateInPicture(const CxImage& picture, int number, PixelPoint& point, const PixelRect& rect,
+                              int percentage)
+{
+    const CxImage* templ = TemplatePicture(number);
+    return templ && FindTemplateInPicture(picture, *templ, point, rect, percentage);
+}
+
+int CountColorPixelsInPicture(const CxImage& picture, ColorRef color, const PixelRect& rect, int tolerance)
+{
+    CxImage crop;
+    PixelPoint origin;
+    if (!CropPictureRect(picture, rect, crop, origin))
+        return 0;
+    return CountColorPixels(crop, color, tolerance);
+}
