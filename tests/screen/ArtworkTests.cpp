@@ -27,10 +27,7 @@ std::string ReadFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::string BitmapPath(int id)
-{
-    return std::string(VANTREL_RESOURCES_DIR) + "/bitmaps/" + std::to_string(id) + ".bmp";
-}
+std::string BitmapPath(int id) { return std::string(VANTREL_RESOURCES_DIR) + "/bitmaps/" + std::to_string(id) + ".bmp"; }
 
 PagePixels Load(int id)
 {
@@ -114,8 +111,7 @@ TEST(Artwork, SamePixelGroupsAreTheSameFile)
         const std::string first = ReadFile(BitmapPath(group.ids[0]));
         ASSERT_FALSE(first.empty()) << "template " << group.ids[0];
         for (int i = 1; i < group.count; ++i)
-            EXPECT_EQ(ReadFile(BitmapPath(group.ids[i])), first)
-                << "templates " << group.ids[0] << ", " << group.ids[i];
+            EXPECT_EQ(ReadFile(BitmapPath(group.ids[i])), first) << "templates " << group.ids[0] << ", " << group.ids[i];
     }
 }
 
@@ -210,8 +206,7 @@ TEST(Artwork, ButtonFacesAreBlueLighterOnHoverDarkerPressedAndGreyDisabled)
         EXPECT_GT(MeanBrightness(hover), MeanBrightness(normal)) << "face " << face.hover;
         EXPECT_LT(MeanBrightness(pressed), MeanBrightness(normal)) << "face " << face.pressed;
         const unsigned grey = disabled.ColourAt(4, 3);
-        EXPECT_TRUE(Channel(grey, 0) == Channel(grey, 1) && Channel(grey, 1) == Channel(grey, 2))
-            << "face " << face.disabled;
+        EXPECT_TRUE(Channel(grey, 0) == Channel(grey, 1) && Channel(grey, 1) == Channel(grey, 2)) << "face " << face.disabled;
         labels.insert(ReadFile(BitmapPath(face.normal)));
     }
     EXPECT_EQ(labels.size(), std::size(Faces)); // every button shows its own label

@@ -47,18 +47,12 @@ TEST(RegionTable, LaysOutFromTheAnchor)
         PixelRect expected;
     };
     const Case cases[] = {
-        {RegionPlayers, {462, 527, 579, 557}},
-        {RegionPlayer1Panel, {517, 119, 529, 131}},
-        {RegionDismissCorner, {-30, 624, 16, 665}},
-        {RegionSpareSquare, {188, 326, 213, 351}},
-        {RegionClose, {549, 502, 675, 590}},
-        {RegionPlayAgain, {667, 557, 777, 590}},
-        {RegionSpare0, RegionResetRect},
-        {RegionSpare11, RegionResetRect},
-        {RegionTokens, RegionResetRect},
-        {RegionEnginePoint, RegionResetRect},
-        {-1, RegionResetRect},
-        {RegionCount, RegionResetRect},
+        {RegionPlayers, {462, 527, 579, 557}},       {RegionPlayer1Panel, {517, 119, 529, 131}},
+        {RegionDismissCorner, {-30, 624, 16, 665}},  {RegionSpareSquare, {188, 326, 213, 351}},
+        {RegionClose, {549, 502, 675, 590}},          {RegionPlayAgain, {667, 557, 777, 590}},
+        {RegionSpare0, RegionResetRect},              {RegionSpare11, RegionResetRect},
+        {RegionTokens, RegionResetRect},              {RegionEnginePoint, RegionResetRect},
+        {-1, RegionResetRect},                        {RegionCount, RegionResetRect},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RegionRectAt(c.region, 100, 300), c.expected) << "region " << c.region;
@@ -108,7 +102,8 @@ TEST(RegionTable, TwoStageRegionsKeepTheirSecondSearch)
     EXPECT_EQ(RegionLayouts[RegionClose].tolerance, 100);
     EXPECT_EQ(RegionLayouts[RegionClose].templates[RegionLayouts[RegionClose].secondFrom], IDB_CLOSE_SIDE_1);
     EXPECT_EQ(RegionLayouts[RegionClose].secondTolerance, 25);
-    EXPECT_EQ(RegionLayouts[RegionPlayAgain].templates[RegionLayouts[RegionPlayAgain].secondFrom], AnchorMarks[0]);
+    EXPECT_EQ(RegionLayouts[RegionPlayAgain].templates[RegionLayouts[RegionPlayAgain].secondFrom],
+              AnchorMarks[0]);
     EXPECT_EQ(RegionLayouts[RegionPlayAgain].secondTolerance, AnchorMarkTolerance);
     EXPECT_EQ(RegionLayouts[RegionThirdPlayer].tolerance, 35);
     EXPECT_EQ(Width(CloseFoundRect), 103);
@@ -135,9 +130,9 @@ TEST(ScreenTemplates, NumbersAreUniqueAndSizesAreThoseOfTheGame)
         int height;
     };
     const Case cases[] = {
-        {988, 23, 23},   {998, 7, 23}, {997, 6, 25},  {996, 7, 25},  {175, 13, 13}, {254, 12, 27},
-        {213, 23, 13},   {182, 3, 33}, {189, 154, 5}, {228, 7, 7},   {186, 10, 11}, {204, 459, 458},
-        {256, 459, 458}, {197, 30, 7}, {205, 7, 31},  {244, 19, 19}, {212, 17, 17},
+        {988, 23, 23}, {998, 7, 23},  {997, 6, 25},   {996, 7, 25},   {175, 13, 13},  {254, 12, 27},
+        {213, 23, 13}, {182, 3, 33},  {189, 154, 5},  {228, 7, 7},    {186, 10, 11},  {204, 459, 458},
+        {256, 459, 458}, {197, 30, 7}, {205, 7, 31},  {244, 19, 19},  {212, 17, 17},
     };
     for (const Case& c : cases) {
         const ScreenTemplate* entry = FindScreenTemplate(c.id);
@@ -192,7 +187,7 @@ TEST(LocationFacts, FallbackAndAnchorTemplatesAreKnown)
 TEST(NumberReaders, RectanglesHoldADigitAndTextStandsApartFromTheBackground)
 {
     const std::pair<const char*, NumberReader> readers[] = {
-        {"auction price", AuctionPriceReader},      {"auction bid", AuctionBidReader},
+        {"auction price", AuctionPriceReader}, {"auction bid", AuctionBidReader},
         {"game-over tokens", GameOverTokensReader}, {"game-over score", GameOverScoreReader},
         {"token count", TokenCountReader},
     };
