@@ -57,7 +57,8 @@ TEST_P(BrowserKinds, FoundAndSentCtrlZeroOnceAfterThreeSecondsInFront)
 
     DWORD resetAfter = 0;
     size_t linesBeforeReset = 0;
-    while (GetTickCount() - start < 4500) {
+    // Calls until the reset is done and one more after it.
+    for (int after = 0; after < 2 && GetTickCount() - start < 2 * ZoomResetDelayMs;) {
         Sleep(150);
         const size_t lines = page.LogLines().size();
         const bool pending = g_zoomResetPending;
@@ -66,6 +67,7 @@ TEST_P(BrowserKinds, FoundAndSentCtrlZeroOnceAfterThreeSecondsInFront)
             resetAfter = GetTickCount() - start;
             linesBeforeReset = lines;
         }
+        after += !g_zoomResetPending;
     }
     Sleep(400);
     ASSERT_NE(resetAfter, 0u) << "the due reset was neither sent nor dropped";
@@ -151,12 +153,12 @@ TEST_P(PageSizes, KnownBrowsersConvergeToTheKnownSize)
     const SIZE before = PageSize(page, c.kind);
     GameScreen screen;
     int calls = 0;
-    for (; calls < 8; ++calls) {
+    for (; calls < 6; ++calls) {
         SIZE now = PageSize(page, c.kind);
         if (c.resized && now.cx == PageWidth && now.cy == ChromePageHeight)
             break;
         screen.Locate();
-        Sleep(250);
+        Sleep(200);
     }
     const SIZE after = PageSize(page, c.kind);
     if (c.resized) {
