@@ -27,14 +27,12 @@ TEST(RegionLayout, RectanglesAndPlayerPointsFollowTheAnchor)
     };
     for (const Case& c : cases) {
         AnchoredScreen screen;
-        screen.SetAnchor(c.anchor);
-        screen.LayoutRegions();
+        screen.LayOutAt(c.anchor);
         EXPECT_EQ(screen.GetRegion(c.region), c.rect) << "region " << c.region;
     }
 
     AnchoredScreen screen;
-    screen.SetAnchor({100, 300});
-    screen.LayoutRegions();
+    screen.LayOutAt({100, 300});
     const PixelPoint players[PlayerClickPointCount] = {{635, 260}, {654, 303}, {635, 346}};
     for (int i = 0; i < PlayerClickPointCount; ++i)
         EXPECT_EQ(g_playerClickPoints[i], players[i]) << "player " << i + 2;
@@ -55,8 +53,7 @@ TEST_F(RegionTests, OrdinaryTestsFindEitherTemplateInTheirRectangle)
             SCOPED_TRACE(testing::Message() << "region " << region << ", template " << shown);
             StartSnapshot(1000, 800, SnapshotBackground);
             AnchoredScreen screen;
-            screen.SetAnchor(Anchor);
-            screen.LayoutRegions();
+            screen.LayOutAt(Anchor);
             if (shown >= 0)
                 PutTemplate(RegionLayouts[region].templates[shown], Centre(screen.GetRegion(region)));
             EXPECT_EQ(screen.TestRegion(region), shown >= 0 ? 'X' : '.');
@@ -68,8 +65,7 @@ TEST_F(RegionTests, OrdinaryTestsFindEitherTemplateInTheirRectangle)
 TEST_F(RegionTests, TemplateOutsideTheRectangleIsNotFound)
 {
     AnchoredScreen screen;
-    screen.SetAnchor(Anchor);
-    screen.LayoutRegions();
+    screen.LayOutAt(Anchor);
     const PixelRect bail = screen.GetRegion(RegionBail);
     PutTemplate(IDB_BAIL_1, {bail.right + 40, Centre(bail).y});
     EXPECT_EQ(screen.TestRegion34(), '.');
@@ -83,8 +79,7 @@ TEST_F(RegionTests, FirstTemplateFoundLeavesTheSecondUnsearched)
         return ReadArtPicture(number, picture);
     });
     AnchoredScreen screen;
-    screen.SetAnchor(Anchor);
-    screen.LayoutRegions();
+    screen.LayOutAt(Anchor);
     PutTemplate(IDB_JAIL_1, Centre(screen.GetRegion(RegionJail)));
     EXPECT_EQ(screen.TestRegion32(), 'X');
     EXPECT_EQ(asked, (std::set<int>{IDB_JAIL_1}));
@@ -105,8 +100,7 @@ TEST_F(RegionTests, TolerancesOfTheTable)
         SCOPED_TRACE(testing::Message() << "region " << c.region);
         StartSnapshot(1000, 800, SnapshotBackground);
         AnchoredScreen screen;
-        screen.SetAnchor(Anchor);
-        screen.LayoutRegions();
+        screen.LayOutAt(Anchor);
         const PixelRect rect = screen.GetRegion(c.region);
         PutTemplate(c.templ, Centre(rect));
         ShiftSnapshotColours(rect, 20);
@@ -117,8 +111,7 @@ TEST_F(RegionTests, TolerancesOfTheTable)
 TEST_F(RegionTests, UntestedRegionsAreNeverShown)
 {
     AnchoredScreen screen;
-    screen.SetAnchor(Anchor);
-    screen.LayoutRegions();
+    screen.LayOutAt(Anchor);
     for (int region : {0, 7, 11, int(RegionDismissCorner), int(RegionDismissSpare), int(RegionTokens),
                        int(RegionSpareSquare), int(RegionEnginePoint)}) {
         FillSnapshot(screen.GetRegion(region), 0xFFFFFF);
@@ -164,8 +157,7 @@ TEST_F(RegionTests, CloseButtonMovesItsRectangleToWhatItFound)
         SCOPED_TRACE(testing::Message() << "template " << c.templ);
         StartSnapshot(1000, 800, SnapshotBackground);
         AnchoredScreen screen;
-        screen.SetAnchor(Anchor);
-        screen.LayoutRegions();
+        screen.LayOutAt(Anchor);
         if (c.templ)
             PutTemplate(c.templ, c.at);
         EXPECT_EQ(screen.TestRegion13(), c.answer);
@@ -178,8 +170,7 @@ TEST_F(RegionTests, CloseButtonSideLookIsSearchedAtItsOwnTolerance)
 {
     // The side look 30 off per channel is beyond its tolerance of 25.
     AnchoredScreen screen;
-    screen.SetAnchor(Anchor);
-    screen.LayoutRegions();
+    screen.LayOutAt(Anchor);
     const PixelPoint side{Anchor.x + 37, Anchor.y + 2};
     PutTemplate(IDB_CLOSE_SIDE_1, side);
     ShiftSnapshotColours({side.x - 10, side.y - 20, side.x + 10, side.y + 20}, 30);
@@ -220,8 +211,7 @@ TEST_F(RegionTests, PlayAgainInItsTwoLooks)
         SCOPED_TRACE(c.what);
         StartSnapshot(1000, 800, SnapshotBackground);
         AnchoredScreen screen;
-        screen.SetAnchor(Anchor);
-        screen.LayoutRegions();
+        screen.LayOutAt(Anchor);
         if (c.button)
             PutTemplate(c.button, Centre(table));
         if (c.markShown)
@@ -235,8 +225,7 @@ TEST_F(RegionTests, PlayAgainInItsTwoLooks)
 TEST_F(RegionTests, WideButtonSetsTheMarkClickFlagOnlyWhenFound)
 {
     AnchoredScreen screen;
-    screen.SetAnchor(Anchor);
-    screen.LayoutRegions();
+    screen.LayOutAt(Anchor);
     g_markClickFlag = 1000;
     EXPECT_EQ(screen.TestRegion41(), '.');
     EXPECT_EQ(g_markClickFlag, 1000);
@@ -251,8 +240,7 @@ TEST_F(RegionTests, RectangleReachingBeyondTheSnapshotSeesOnlyItsInside)
     // when drawn inside; cut by the picture's edge, it is not found.
     const PixelPoint nearTop{300, 175};
     AnchoredScreen screen;
-    screen.SetAnchor(nearTop);
-    screen.LayoutRegions();
+    screen.LayOutAt(nearTop);
     const PixelRect panel = screen.GetRegion(RegionPlayer1Panel);
     ASSERT_LT(panel.top, 0);
     PutTemplate(IDB_PLAYER1_PANEL, {panel.left + 3, 3});

@@ -14,7 +14,11 @@ public:
         m_anchorX = anchor.x;
         m_anchorY = anchor.y;
     }
-    void SetRegion(int region, const PixelRect& rect) { m_regions[region] = rect; }
+    void LayOutAt(PixelPoint anchor)
+    {
+        SetAnchor(anchor);
+        LayoutRegions();
+    }
 };
 
 inline constexpr ColorRef SnapshotBackground = 0x6A4424;
