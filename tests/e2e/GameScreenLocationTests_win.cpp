@@ -386,7 +386,8 @@ TEST(WindowSearch, GivesUpARememberedWindowAfterARoundOfMisses)
     ASSERT_TRUE(old.WaitForLogLine("scene game -> gone"));
     Sleep(300);
 
-    for (int call = 1; call <= RememberedWindowMissLimit; ++call) {
+    // One round of the six sectors misses, and the window is given up.
+    for (int call = 1; call <= 6; ++call) {
         EXPECT_FALSE(screen.Locate()) << "call " << call;
         EXPECT_EQ(screen.GetGameWindow(), old.Frame()) << "call " << call;
     }
