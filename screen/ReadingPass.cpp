@@ -26,100 +26,6 @@ PixelRect GameScreen::AtAnchor(const PixelRect& offsets) const
     return {m_anchorX + offsets.left, m_anchorY + offsets.top, m_anchorX + offsets.right, m_anchorY + offsets.bottom};
 }
 
-char GameScreen::RunRegionTest(int region)
-{
-    switch (region) {
-    case 13:
-        return TestRegion13();
-    case 14:
-        return TestRegion14();
-    case 15:
-        return TestRegion15();
-    case 16:
-        return TestRegion16();
-    case 17:
-        return TestRegion17();
-    case 19:
-        return TestRegion19();
-    case 20:
-        return TestRegion20();
-    case 21:
-        return TestRegion21();
-    case 22:
-        return TestRegion22();
-    case 23:
-        return TestRegion23();
-    case 24:
-        return TestRegion24();
-    case 25:
-        return TestRegion25();
-    case 26:
-        return TestRegion26();
-    case 27:
-        return TestRegion27();
-    case 28:
-        return TestRegion28();
-    case 29:
-        return TestRegion29();
-    case 30:
-        return TestRegion30();
-    case 31:
-        return TestRegion31();
-    case 32:
-        return TestRegion32();
-    case 33:
-        return TestRegion33();
-    case 34:
-        return TestRegion34();
-    case 35:
-        return TestRegion35();
-    case 36:
-        return TestRegion36();
-    case 37:
-        return TestRegion37();
-    case 38:
-        return TestRegion38();
-    case 39:
-        return TestRegion39();
-    case 40:
-        return TestRegion40();
-    case 41:
-        return TestRegion41();
-    case 42:
-        return TestRegion42();
-    case 43:
-        return TestRegion43();
-    case 45:
-        return TestRegion45();
-    case 46:
-        return TestRegion46();
-    case 47:
-        return TestRegion47();
-    case 48:
-        return TestRegion48();
-    case 49:
-        return TestRegion49();
-    case 50:
-        return TestRegion50();
-    case 51:
-        return TestRegion51();
-    case 52:
-        return TestRegion52();
-    case 53:
-        return TestRegion53();
-    case 54:
-        return TestRegion54();
-    case 55:
-        return TestRegion55();
-    case 56:
-        return TestRegion56();
-    case 57:
-        return TestRegion57();
-    default:
-        return '.';
-    }
-}
-
 CString GameScreen::ReadLocatedScreen(bool primaryButtonDown)
 {
     CString& live = LiveState();
@@ -127,7 +33,7 @@ CString GameScreen::ReadLocatedScreen(bool primaryButtonDown)
         return live;
 
     for (int region : RegionTestOrder) {
-        live.SetAt(region, RunRegionTest(region));
+        live.SetAt(region, TestRegion(region));
         if (region == RegionTurnReset && Shows(live, RegionTurnButton))
             live.SetAt(RegionTurnReset, '.');
     }

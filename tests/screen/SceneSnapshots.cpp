@@ -1,6 +1,7 @@
 #include "tests/screen/SceneSnapshots.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -15,6 +16,20 @@
 namespace {
 
 constexpr unsigned BrowserFrameColour = 0xE6E1DE;
+
+std::string ArtBitmapPath(int id) { return std::string(VANTREL_ART_DIR) + "/" + std::to_string(id) + ".bmp"; }
+
+bool PictureFromPixels(const PagePixels& pixels, CxImage& picture)
+{
+    if (!picture.Create(static_cast<uint32_t>(pixels.width), static_cast<uint32_t>(pixels.height), 24,
+                        CXIMAGE_FORMAT_UNKNOWN))
+        return false;
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(picture.GetBits(static_cast<uint32_t>(pixels.height - 1 - y)),
+                    pixels.bytes.data() + static_cast<size_t>(y) * pixels.stride,
+                    static_cast<size_t>(pixels.width) * 3);
+    return true;
+}
 
 // The art files as the page's pictures.
 class ArtPictures : public PictureSource {
