@@ -91,8 +91,8 @@ public:
         m_pageOrigin = PixelPoint{page.left - frame.left, page.top - frame.top};
         m_anchor = PixelPoint{m_pageOrigin.x + scene.anchor.x, m_pageOrigin.y + scene.anchor.y};
         // Wait until the scene is painted: the location mark stands where it gives the anchor.
-        PagePixels mark = Artwork(scene.locationMark);
-        PixelPoint centre = LocationMarkCentre(m_anchor, scene.locationMark);
+        PagePixels mark = Artwork(LocationMarkOf(scene));
+        PixelPoint centre = LocationMarkCentre(m_anchor, LocationMarkOf(scene));
         PixelRect at{centre.x - mark.width / 2, centre.y - mark.height / 2, centre.x - mark.width / 2 + mark.width - 1,
                      centre.y - mark.height / 2 + mark.height - 1};
         for (int tries = 0; tries < 100; ++tries) {
@@ -130,14 +130,14 @@ void ExpectSceneOnScreen(ShownPage& shown, const Scene& scene)
             << "region " << region.region << " template " << id;
     }
 
-    // The location mark where its hit gives the anchor; an anchor mark with the colour counts that
+    // The location mark where its hit gives the anchor; the anchor mark with the colour counts that
     // confirm it.
-    PagePixels mark = Artwork(scene.locationMark);
-    const PixelPoint centre = LocationMarkCentre(a, scene.locationMark);
+    PagePixels mark = Artwork(LocationMarkOf(scene));
+    const PixelPoint centre = LocationMarkCentre(a, LocationMarkOf(scene));
     PixelPoint found = FindPicture(capture, mark, Shift({-30, -30, 30, 30}, centre), 0);
     EXPECT_EQ(found.x + mark.width / 2, centre.x);
     EXPECT_EQ(found.y + mark.height / 2, centre.y);
-    if (IsAnchorMark(scene.locationMark)) {
+    if (scene.anchorMark) {
         EXPECT_GE(CountNear(capture, Shift(AnchorDarkBarRect, a), AnchorDarkBarColour, AnchorDarkBarTolerance),
                   AnchorDarkBarMinCount);
         EXPECT_GE(CountNear(capture, Shift(AnchorOrangeBelowRect, a), AnchorOrangeColour, AnchorMarkTolerance),

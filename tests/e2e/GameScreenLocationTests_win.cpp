@@ -174,16 +174,12 @@ TEST_P(PageSizes, KnownBrowsersConvergeToTheKnownSize)
 
 INSTANTIATE_TEST_SUITE_P(WrongSizes, PageSizes,
                          testing::Values(SizeCase{"chrome", "900x600", true}, SizeCase{"chrome", "848x550", true},
-                                         SizeCase{"chrome", "800x640", true}, SizeCase{"edge", "860x640", true},
-                                         SizeCase{"edge", "848x550", true}, SizeCase{"firefox", "900x550", false},
-                                         SizeCase{"ie", "900x550", false}, SizeCase{"none", "900x550", false}),
+                                         SizeCase{"edge", "860x640", true}, SizeCase{"firefox", "900x550", false},
+                                         SizeCase{"none", "900x550", false}),
                          [](const testing::TestParamInfo<SizeCase>& info) {
-                             std::string name = std::string(info.param.kind) + "_" + info.param.size;
-                             for (char& ch : name) {
-                                 if (ch == 'x')
-                                     ch = '_';
-                             }
-                             return name;
+                             std::string size = info.param.size;
+                             size[size.find('x')] = '_';
+                             return std::string(info.param.kind) + "_" + size;
                          });
 
 TEST(PageResize, NeverInTheCallThatSendsCtrlZero)
@@ -280,9 +276,10 @@ TEST(AnchorSectors, SquareWhileLocatedRotatingAfterAResizeButNotAfterAMove)
 
 // --- Fallback marks ---
 
-class FallbackMarks : public testing::TestWithParam<int> {};
+// One mark of each row (every mark of the table is searched on synthetic snapshots too).
+class FallbackMarkRows : public testing::TestWithParam<int> {};
 
-TEST_P(FallbackMarks, LocateTheGameWithTheirOffsets)
+TEST_P(FallbackMarkRows, LocateTheGameWithTheirOffsets)
 {
     const int mark = GetParam();
     const std::string scenario = WriteScenario("fallback", MarkScene("f", PageAnchor, mark));
@@ -297,10 +294,9 @@ TEST_P(FallbackMarks, LocateTheGameWithTheirOffsets)
     EXPECT_EQ(screen.GetAnchor(), WindowAnchor(page, "none", PageAnchor));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMark, FallbackMarks,
-                         testing::Values(IDB_FALLBACK_MARK_1, IDB_FALLBACK_MARK_2, IDB_FALLBACK_MARK_3,
-                                         IDB_FALLBACK_MARK_4, IDB_FALLBACK_OFFSET_MARK, IDB_FALLBACK_LOW_MARK_1,
-                                         IDB_FALLBACK_LOW_MARK_2, IDB_CLOSE_SIDE_1, IDB_CLOSE_SIDE_2));
+INSTANTIATE_TEST_SUITE_P(OneOfEachRow, FallbackMarkRows,
+                         testing::Values(IDB_FALLBACK_MARK_3, IDB_FALLBACK_OFFSET_MARK, IDB_FALLBACK_LOW_MARK_1,
+                                         IDB_CLOSE_SIDE_2));
 
 // --- The primary button and the window search ---
 

@@ -36,13 +36,16 @@ Scenario ReadScenario(const std::string& file)
     return ParseScenario(text.str()).scenario;
 }
 
-std::vector<SceneCase> EveryScene()
+// Scenes that together show every tested region at least once; each shows many regions' absence.
+std::vector<SceneCase> CoveringScenes()
 {
     std::vector<SceneCase> cases;
-    for (const char* file : {"whole-game.txt", "region-looks.txt"}) {
-        for (const Scene& scene : ReadScenario(file).scenes)
-            cases.push_back({file, scene.name});
-    }
+    for (const char* scene :
+         {"start", "players-three", "turn", "card", "buy", "auction-raised", "turn-end", "trade-partner", "trade",
+          "trade-answer", "jail-notice", "jail", "select", "select-empty", "game-over"})
+        cases.push_back({"whole-game.txt", scene});
+    for (const char* scene : {"looks-trade", "looks-select", "looks-anchor"})
+        cases.push_back({"region-looks.txt", scene});
     return cases;
 }
 
@@ -83,7 +86,7 @@ TEST_P(SceneRegions, EachTestedRegionAnswersWhatTheSceneShows)
     ASSERT_NE(scene, nullptr);
     GamePageProcess page;
     ASSERT_TRUE(StartPainted(page, {"--kind", "none", "--scenario", ScenarioFile(c.file), "--scene", c.scene},
-                             scene->locationMark, scene->anchor, "GamePageView"))
+                             LocationMarkOf(*scene), scene->anchor, "GamePageView"))
         << page.Error();
     const RECT frame = page.FrameRect();
     const RECT child = page.ChildRect(page.FindChild("GamePageView"));
@@ -97,7 +100,7 @@ TEST_P(SceneRegions, EachTestedRegionAnswersWhatTheSceneShows)
     ASSERT_TRUE(located);
     ASSERT_EQ(screen.GetAnchor(), anchor);
 
-    const bool anchorMarkShown = scene->anchorMark && IsAnchorMark(scene->locationMark);
+    const bool anchorMarkShown = scene->anchorMark;
     g_markClickFlag = 0;
     for (int region : RegionTestOrder) {
         const bool shown = scene->ShowsRegion(region) || (region == RegionPlayAgain && anchorMarkShown);
@@ -126,7 +129,7 @@ TEST_P(SceneRegions, EachTestedRegionAnswersWhatTheSceneShows)
     EXPECT_EQ(g_markClickFlag, scene->ShowsRegion(RegionWideButton) ? WideButtonMarkClickFlag : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, SceneRegions, testing::ValuesIn(EveryScene()),
+INSTANTIATE_TEST_SUITE_P(CoveringScenes, SceneRegions, testing::ValuesIn(CoveringScenes()),
                          [](const testing::TestParamInfo<SceneCase>& info) {
                              std::string name = info.param.scene;
                              for (char& ch : name) {

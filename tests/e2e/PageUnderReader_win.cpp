@@ -67,8 +67,9 @@ bool StartPainted(GamePageProcess& page, const std::vector<std::string>& args, i
 
 std::string MarkScene(const std::string& name, PixelPoint anchor, int mark)
 {
-    return "scene " + name + "\n  anchor " + std::to_string(anchor.x) + " " + std::to_string(anchor.y) + "\n  mark " +
-           std::to_string(mark) + "\n";
+    const std::string scene =
+        "scene " + name + "\n  anchor " + std::to_string(anchor.x) + " " + std::to_string(anchor.y) + "\n";
+    return IsFallbackMark(mark) ? scene + "  mark " + std::to_string(mark) + "\n" : scene;
 }
 
 int CountLogLines(const GamePageProcess& page, const std::string& text, size_t after)

@@ -29,13 +29,11 @@ PageGeometry MeasurePage(const std::string& kind);
 bool StartPainted(GamePageProcess& page, const std::vector<std::string>& args, int locationMark, PixelPoint anchor,
                   const char* pageClass);
 
-// A scene of one location mark and nothing else, anchored at the page point.
+// A scene of one location mark (the anchor mark, or a fallback mark) and nothing else, anchored
+// at the page point.
 std::string MarkScene(const std::string& name, PixelPoint anchor, int mark);
 
-inline void PrintTo(const PixelPoint& p, std::ostream* out)
-{
-    *out << "(" << p.x << ", " << p.y << ")";
-}
+inline void PrintTo(const PixelPoint& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
 inline void PrintTo(const PixelRect& r, std::ostream* out)
 {
     *out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";

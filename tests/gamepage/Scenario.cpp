@@ -191,9 +191,10 @@ private:
     bool Mark(const std::vector<std::string>& words)
     {
         long mark = 0;
-        if (words.size() != 2 || !ParseNumber(words[1], 1, 65535, mark) || !IsLocationMark(static_cast<int>(mark)))
-            return Fail("\"mark\" takes an anchor mark or a fallback mark template");
-        Current()->locationMark = static_cast<int>(mark);
+        if (words.size() != 2 || !ParseNumber(words[1], 1, 65535, mark) || !IsFallbackMark(static_cast<int>(mark)))
+            return Fail("\"mark\" takes a fallback mark template");
+        Current()->fallbackMark = static_cast<int>(mark);
+        Current()->anchorMark = false;
         return true;
     }
 
@@ -449,18 +450,9 @@ ScenarioParseResult ParseScenario(const std::string& text)
     return Parser().Run(text);
 }
 
-bool IsAnchorMark(int templateId)
+bool IsFallbackMark(int templateId)
 {
-    for (int mark : AnchorMarks) {
-        if (mark == templateId)
-            return true;
-    }
-    return false;
-}
-
-bool IsLocationMark(int templateId)
-{
-    return IsAnchorMark(templateId) || FallbackRowOf(templateId) != nullptr;
+    return FallbackRowOf(templateId) != nullptr;
 }
 
 PixelPoint LocationMarkCentre(PixelPoint anchor, int templateId)
@@ -469,4 +461,11 @@ PixelPoint LocationMarkCentre(PixelPoint anchor, int templateId)
     if (!row)
         return anchor;
     return {anchor.x - row->anchorFromHit.x, anchor.y - row->anchorFromHit.y};
+}
+
+int LocationMarkOf(const Scene& scene)
+{
+    if (scene.fallbackMark)
+        return scene.fallbackMark;
+    return scene.anchorMark ? IDB_ANCHOR_MARK_1 : 0;
 }

@@ -242,7 +242,8 @@ TEST(SceneLayout, FallbackMarkStandsWhereItsHitGivesTheAnchor)
         SCOPED_TRACE(testing::Message() << "mark " << c.mark);
         Scene scene;
         scene.anchor = PixelPoint{150, 230};
-        scene.locationMark = c.mark;
+        scene.fallbackMark = c.mark;
+        scene.anchorMark = false;
         PagePixels canvas = Paint(scene);
         const ScreenTemplate* mark = FindScreenTemplate(c.mark);
         int left = scene.anchor.x + c.centreFromAnchor.x - mark->width / 2;
