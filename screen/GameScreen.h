@@ -17,6 +17,7 @@
 #include "framework/CString.h"
 #include "framework/PixelGeometry.h"
 #include "recognition/TextRecog.h"
+#include "screen/NumberReaders.h"
 #include "screen/RegionIndex.h"
 
 class GameScreen {
@@ -91,6 +92,9 @@ public:
     int ReadAuctionBid();
     int ReadGameOverTokens();
     int ReadGameOverScore();
+    // Steps after a successful location: the tests, numbers, board, trade, owners and snapshots
+    // into the live state string; with the primary button down only the live string's copy.
+    CString ReadLocatedScreen(bool primaryButtonDown);
 
     // Board marks and street owners (portable).
     void ScanBoardMarks(CString& state);
@@ -100,7 +104,8 @@ public:
     // Snapshots, capture picture and clicks.
     void UpdateCaptureBitmap(const PixelRect& rect);
     void CaptureRegionSnapshots(CString state);
-    void PlayClicks(const std::vector<int>& clicks); // the engine's click list
+    // Plays the engine's click list in the game window; always true.
+    bool PlayClicks(const std::vector<int>& clicks);
 
     HWND GetGameWindow() const { return m_gameWindow; }
     PixelPoint GetAnchor() const { return {m_anchorX, m_anchorY}; }
@@ -109,6 +114,9 @@ public:
 protected:
     // The test of every region but 13 and 20: its templates in table order in its rectangle.
     char TestTemplates(int region);
+    int ReadNumber(const NumberReader& reader);
+    void PlayClick(int code);
+    PixelRect AtAnchor(const PixelRect& offsets) const;
 
     HWND m_gameWindow = nullptr;
     TextRecog m_textReader;
