@@ -13,13 +13,17 @@ bool CxImage::CreateFromHBITMAP(HBITMAP bitmap, HPALETTE palette)
     BITMAP description;
     if (!GetObjectA(bitmap, sizeof description, &description) || description.bmHeight <= 0)
         return false;
-    if (!Create(static_cast<uint32_t>(description.bmWidth), static_cast<uint32_t>(description.bmHeight),
-                description.bmBitsPixel, CXIMAGE_FORMAT_UNKNOWN))
+    // GetDIBits writes every row; an image of the same size (the snapshot picture on each capture)
+    // keeps its block.
+    if (!CreateForOverwrite(static_cast<uint32_t>(description.bmWidth), static_cast<uint32_t>(description.bmHeight),
+                            description.bmBitsPixel, CXIMAGE_FORMAT_UNKNOWN))
         return false;
 
     ScopedWindowDC screen(nullptr);
-    if (!screen)
+    if (!screen) {
+        ClearPixels(0);
         return false;
+    }
     HPALETTE previousPalette = nullptr;
     if (palette) {
         previousPalette = SelectPalette(screen, palette, FALSE);
@@ -29,6 +33,9 @@ bool CxImage::CreateFromHBITMAP(HBITMAP bitmap, HPALETTE palette)
         GetDIBits(screen, bitmap, 0, GetHeight(), GetBits(), reinterpret_cast<BITMAPINFO*>(m_dib), DIB_RGB_COLORS);
     if (previousPalette)
         SelectPalette(screen, previousPalette, FALSE);
+    // Rows that GetDIBits did not write hold no stale bytes of an earlier picture or of the heap.
+    ClearPixels(rows > 0 ? static_cast<uint32_t>(rows) : 0);
+    ClearRowPadding();
     if (!rows) {
         SetLastError("GetDIBits failed");
         return false;
