@@ -6,7 +6,10 @@
 #include "framework/GdiScope_win.h"
 #include "tests/toolkit/PatternWindow_win.h"
 #include "toolkit/Capture_win.h"
+#include "toolkit/PictureRegions.h"
 #include "toolkit/PixelSearch_win.h"
+#include "toolkit/SnapshotPicture.h"
+#include "toolkit/SnapshotPicture_win.h"
 
 namespace {
 
@@ -138,6 +141,38 @@ TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
     window.Repaint();
 
     EXPECT_EQ(CountColorPixelsInWindow(window.Handle(), WindowPattern(5, 7), 5, 7, 5, 7, 0), 1);
+}
+
+TEST_F(ScreenCapture, SnapshotPictureKeepsItsBlockAndHoldsTheSnapshotsPixels)
+{
+    RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+    ASSERT_TRUE(RefreshSnapshotPicture(g_screenSnapshot));
+    const CxImage& picture = SnapshotPicture();
+    const uint8_t* block = picture.GetBits(0);
+    ASSERT_EQ(picture.GetWidth(), 849u);
+    ASSERT_EQ(picture.GetHeight(), 601u);
+
+    // The next capture of a changed window fills the same block with the new pixels.
+    {
+        ScopedWindowDC dc(window.Handle());
+        PatBlt(dc, 0, 0, 20, 10, BLACKNESS);
+    }
+    RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+    ASSERT_TRUE(RefreshSnapshotPicture(g_screenSnapshot));
+    EXPECT_EQ(picture.GetBits(0), block);
+    EXPECT_EQ(CountColorPixelsInPicture(picture, 0, PixelRect{0, 0, 19, 9}, 0), 200);
+    const POINT probes[] = {{20, 0}, {847, 599}, {301, 77}};
+    for (const POINT& p : probes) {
+        const RgbQuad c = picture.GetPixelColor(p.x, 600 - p.y, false);
+        EXPECT_EQ(RGB(c.red, c.green, c.blue), WindowPattern(p.x, p.y)) << p.x << "," << p.y;
+    }
+    // 849 pixels leave 1 byte of padding a row: it never carries stale bytes.
+    EXPECT_EQ(picture.GetBits(0)[3 * 849], 0);
+    EXPECT_EQ(picture.GetBits(600)[3 * 849], 0);
+
+    EXPECT_FALSE(RefreshSnapshotPicture(nullptr));
+    EXPECT_FALSE(SnapshotPicture().IsValid());
+    window.Repaint();
 }
 
 } // namespace
