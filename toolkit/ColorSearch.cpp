@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/PixelRangeSse2.h"
+#include "toolkit/PixelRoute.h"
 #include "toolkit/TemplateSearch.h"
 #include "toolkit/TrueColorView.h"
 
@@ -89,7 +90,10 @@ bool FindColorPixel(const CxImage& picture, ColorRef color, PixelPoint& point, i
 int CountColorPixels(const CxImage& picture, ColorRef color, int tolerance)
 {
     CxImage converted;
-    return CountColorPixelsInView(ViewAsTrueColor(picture, converted), color, tolerance);
+    const TrueColorView view = ViewAsTrueColor(picture, converted);
+    if (CurrentPixelRoute() == PixelRoute::Plain)
+        return CountColorPixelsInViewPlain(view, color, tolerance);
+    return CountColorPixelsInView(view, color, tolerance);
 }
 
 int CountColorPixelsInViewPlain(const TrueColorView& view, ColorRef color, int tolerance)

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "toolkit/DifferenceBytes.h"
+#include "toolkit/PixelRoute.h"
 
 namespace {
 
@@ -315,9 +316,10 @@ void CxImage::Mix(const CxImage& source, int operation, long xOffset, long yOffs
     const bool trueColor = !IsIndexed() && !source.IsIndexed();
     for (long y = firstY; y < endY; ++y) {
         if (trueColor) {
-            XorDifferenceBytes(GetBits(static_cast<uint32_t>(y)) + 3 * firstX,
-                               source.GetBits(static_cast<uint32_t>(y + yOffset)) + 3 * (firstX + xOffset),
-                               static_cast<size_t>(3 * (endX - firstX)), threshold);
+            (CurrentPixelRoute() == PixelRoute::Plain ? XorDifferenceBytesPlain : XorDifferenceBytes)(
+                GetBits(static_cast<uint32_t>(y)) + 3 * firstX,
+                source.GetBits(static_cast<uint32_t>(y + yOffset)) + 3 * (firstX + xOffset),
+                static_cast<size_t>(3 * (endX - firstX)), threshold);
             continue;
         }
         for (long x = firstX; x < endX; ++x) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "toolkit/ColorSearch.h"
+#include "toolkit/PixelRoute.h"
 #include "toolkit/TemplatePictures.h"
 #include "toolkit/TemplateSearch.h"
 #include "toolkit/TrueColorView.h"
@@ -41,6 +42,16 @@ bool CropPictureRect(const CxImage& picture, const PixelRect& rect, CxImage& cro
 bool FindTemplateInPicture(const CxImage& picture, const CxImage& templ, PixelPoint& point, const PixelRect& rect,
                            int percentage)
 {
+    if (CurrentPixelRoute() == PixelRoute::Plain) {
+        // As each call did on its own: the rectangle cut into a picture of its own, then searched.
+        CxImage crop;
+        PixelPoint origin;
+        PixelPoint found = point;
+        if (!CropPictureRect(picture, rect, crop, origin) || !FindBitmapInBitmapFuzzy(crop, templ, found, percentage))
+            return false;
+        point = PixelPoint{found.x + origin.x, found.y + origin.y};
+        return true;
+    }
     CxImage convertedPicture;
     CxImage convertedTemplate;
     const TrueColorView view = ViewAsTrueColor(picture, convertedPicture);
@@ -66,6 +77,11 @@ bool FindResTemplateInPicture(const CxImage& picture, int number, PixelPoint& po
 
 int CountColorPixelsInPicture(const CxImage& picture, ColorRef color, const PixelRect& rect, int tolerance)
 {
+    if (CurrentPixelRoute() == PixelRoute::Plain) {
+        CxImage crop;
+        PixelPoint origin;
+        return CropPictureRect(picture, rect, crop, origin) ? CountColorPixels(crop, color, tolerance) : 0;
+    }
     CxImage converted;
     const TrueColorView view = ViewAsTrueColor(picture, converted);
     PixelRect clipped;

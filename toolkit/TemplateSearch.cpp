@@ -1,5 +1,6 @@
 #include "toolkit/TemplateSearch.h"
 
+#include "toolkit/PixelRoute.h"
 #include "toolkit/TemplateBounds.h"
 
 int g_colorTolerance = DefaultColorTolerance;
@@ -15,6 +16,8 @@ bool Search(const CxImage& picture, const CxImage& templ, int percentage, PixelP
     if (!pictureView.IsValid() || !templateView.IsValid())
         return false;
     const int allowance = percentage ? FuzzyAllowance(percentage, templateView.width, templateView.height) : 0;
+    if (CurrentPixelRoute() == PixelRoute::Plain)
+        return FindTemplateInViewPlain(pictureView, templateView, allowance, point);
     return FindTemplateInView(pictureView, templateView, allowance, point);
 }
 
