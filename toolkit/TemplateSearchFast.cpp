@@ -3,7 +3,9 @@
 // the order that rejects positions soonest and to test 16 neighbouring positions at once; the
 // first matching position in row order still wins.
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -49,6 +51,20 @@ uint8_t ReachedOctants(const uint8_t* low, const uint8_t* high)
     return reached;
 }
 
+// The one-hot octants of two pixels (two bytes in memory order) from their six top bits.
+const std::array<uint16_t, 64>& PairOctants()
+{
+    static const std::array<uint16_t, 64> pairs = [] {
+        std::array<uint16_t, 64> table{};
+        for (unsigned bits = 0; bits < 64; ++bits) {
+            const uint8_t both[2] = {static_cast<uint8_t>(1u << (bits & 7)), static_cast<uint8_t>(1u << (bits >> 3))};
+            std::memcpy(&table[bits], both, 2);
+        }
+        return table;
+    }();
+    return pairs;
+}
+
 // Every picture pixel's octant as a one-hot byte, one byte a pixel, so that 16 positions take
 // one load. A template pixel can only be right where the picture pixel's octant is one its
 // range reaches: counting the misses is a cheap lower bound on the wrong pixels.
@@ -67,8 +83,8 @@ public:
                     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * x + 16 * i));
                     topBits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(bytes))) << (16 * i);
                 }
-                for (int k = 0; k < BlockPositions; ++k)
-                    out[x + k] = static_cast<uint8_t>(1u << (topBits >> (3 * k) & 7));
+                for (int k = 0; k < BlockPositions; k += 2, topBits >>= 6)
+                    std::memcpy(out + x + k, &PairOctants()[topBits & 63], 2);
             }
             for (; x < view.width; ++x)
                 out[x] = OneHotOctant(row + 3 * x);
