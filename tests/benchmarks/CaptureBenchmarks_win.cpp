@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "framework/CGdiObject_win.h"
+#include "framework/GdiScope_win.h"
 #include "toolkit/Capture_win.h"
 #include "toolkit/PictureRegions.h"
 #include "toolkit/PixelSearch_win.h"
@@ -102,5 +103,27 @@ void BM_ColourCountWindowForm(benchmark::State& state)
     state.SetLabel(viaPicture ? "5x5, snapshot picture" : "5x5, window form");
 }
 BENCHMARK(BM_ColourCountWindowForm)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The board's picture turned into a device bitmap of the display, as the pass keeps it for the
+// hint display.
+void BM_BoardPictureToDeviceBitmap(benchmark::State& state)
+{
+    CxImage board;
+    board.Create(459, 458, 24, 0);
+    for (uint32_t y = 0; y < 458; ++y)
+        for (uint32_t i = 0; i < 3 * 459; ++i)
+            board.GetBits(y)[i] = static_cast<uint8_t>(i * 13 + y);
+    ScopedWindowDC screen(nullptr);
+    for (auto _ : state) {
+        CBitmap device(board.MakeBitmap(screen));
+        benchmark::DoNotOptimize(device.GetSafeHandle());
+    }
+    state.SetLabel("459x458");
+}
+BENCHMARK(BM_BoardPictureToDeviceBitmap)->Unit(benchmark::kMicrosecond);
 
 } // namespace
