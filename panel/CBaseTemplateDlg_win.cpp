@@ -70,6 +70,9 @@ void CBaseTemplateDlg::ApplyTopmost()
 BOOL CBaseTemplateDlg::OnInitDialog()
 {
     CSkinDialog::OnInitDialog();
+    // Enter goes to OK, which the panel ignores: Show Hint, the template's default button, is
+    // owner-drawn now and no longer the default.
+    SendMessage(DM_SETDEFID, IDOK);
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_display.SubclassDlgItem(IDC_DISPLAY, this);
