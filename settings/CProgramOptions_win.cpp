@@ -2,6 +2,8 @@
 
 #include <mmsystem.h>
 
+#include <initializer_list>
+
 #include "framework/CFileDialog_win.h"
 #include "framework/DataExchange_win.h"
 #include "framework/DialogInitData_win.h"
