@@ -32,7 +32,4 @@ INT_PTR CFileDialog::DoModal()
     return chosen ? IDOK : IDCANCEL;
 }
 
-CString CFileDialog::GetPathName() const
-{
-    return CString(m_file.data());
-}
+CString CFileDialog::GetPathName() const { return CString(m_file.data()); }

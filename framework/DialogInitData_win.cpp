@@ -13,8 +13,7 @@ constexpr WORD DialogInitResourceType = 240;
 constexpr WORD StoredListAddString = 0x0401;
 constexpr WORD StoredComboAddString = 0x0403;
 
-template <typename T>
-bool ReadValue(const BYTE*& at, const BYTE* end, T& value)
+template <typename T> bool ReadValue(const BYTE*& at, const BYTE* end, T& value)
 {
     if (end - at < static_cast<std::ptrdiff_t>(sizeof(T)))
         return false;
@@ -43,7 +42,7 @@ void ApplyDialogInitData(HWND dialog, UINT templateId)
             return;
         std::string text(reinterpret_cast<const char*>(at), length);
         at += length;
-        UINT addString = message == StoredComboAddString ? CB_ADDSTRING
+        UINT addString = message == StoredComboAddString  ? CB_ADDSTRING
                          : message == StoredListAddString ? LB_ADDSTRING
                                                           : 0;
         if (addString)

@@ -112,32 +112,14 @@ void CBaseTemplateDlg::OnAbout()
     dialog.DoModal();
 }
 
-void CBaseTemplateDlg::OnGamePage()
-{
-    ShellExecuteA(nullptr, "open", GamePageUrl, nullptr, nullptr, SW_SHOW);
-}
+void CBaseTemplateDlg::OnGamePage() { ShellExecuteA(nullptr, "open", GamePageUrl, nullptr, nullptr, SW_SHOW); }
 
-void CBaseTemplateDlg::OnBugReport()
-{
-    TheSupportLibrary().BugReport("hlpmenu", m_gameScreen.GetGameWindow());
-}
+void CBaseTemplateDlg::OnBugReport() { TheSupportLibrary().BugReport("hlpmenu", m_gameScreen.GetGameWindow()); }
 
-void CBaseTemplateDlg::OnRequestAFeature()
-{
-    TheSupportLibrary().RequestAFeature();
-}
+void CBaseTemplateDlg::OnRequestAFeature() { TheSupportLibrary().RequestAFeature(); }
 
-void CBaseTemplateDlg::OnReferAZorvo()
-{
-    TheSupportLibrary().ReferAZorvo();
-}
+void CBaseTemplateDlg::OnReferAZorvo() { TheSupportLibrary().ReferAZorvo(); }
 
-void CBaseTemplateDlg::OnHelpFile()
-{
-    TheSupportLibrary().HelpFile();
-}
+void CBaseTemplateDlg::OnHelpFile() { TheSupportLibrary().HelpFile(); }
 
-void CBaseTemplateDlg::OnForum()
-{
-    TheSupportLibrary().Forum();
-}
+void CBaseTemplateDlg::OnForum() { TheSupportLibrary().Forum(); }

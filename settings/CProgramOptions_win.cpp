@@ -96,10 +96,7 @@ void CProgramOptions::UpdateSpeedLabel() const
     SetDlgItemTextA(m_hWnd, IDC_SPEED_GROUP, SpeedLabel(m_speedSlider.GetPos()));
 }
 
-void CProgramOptions::FillFromSettings()
-{
-    ShowValues(ValuesFromOptionSet());
-}
+void CProgramOptions::FillFromSettings() { ShowValues(ValuesFromOptionSet()); }
 
 void CProgramOptions::ShowValues(const ProgramOptionsValues& values)
 {
@@ -202,10 +199,7 @@ void CProgramOptions::OnBrowseSound()
     SetDlgItemTextA(m_hWnd, IDC_SOUND_FILE, m_soundFile);
 }
 
-void CProgramOptions::OnDefault()
-{
-    ShowValues(DefaultProgramOptionsValues());
-}
+void CProgramOptions::OnDefault() { ShowValues(DefaultProgramOptionsValues()); }
 
 bool CProgramOptions::SaveSettings(const ProgramOptionsValues& values, int players, bool continueGame)
 {
