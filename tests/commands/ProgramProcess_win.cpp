@@ -156,6 +156,32 @@ std::vector<std::string> CallLog::WaitForLines(size_t count) const
     return Lines();
 }
 
+namespace {
+
+constexpr char DesktopSizes[] = "Software\\Wine\\Explorer\\Desktops";
+constexpr char DesktopSize[] = "1024x768";
+
+} // namespace
+
+VirtualDesktop::VirtualDesktop() : m_name("VantrelTest" + std::to_string(GetCurrentProcessId()))
+{
+    RegSetKeyValueA(HKEY_CURRENT_USER, DesktopSizes, m_name.c_str(), REG_SZ, DesktopSize, sizeof DesktopSize);
+    m_previous = GetThreadDesktop(GetCurrentThreadId());
+    m_desktop = CreateDesktopA(m_name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    SetThreadDesktop(m_desktop);
+}
+
+VirtualDesktop::~VirtualDesktop()
+{
+    SetThreadDesktop(m_previous);
+    CloseDesktop(m_desktop);
+    HKEY sizes = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, DesktopSizes, 0, KEY_SET_VALUE, &sizes) == ERROR_SUCCESS) {
+        RegDeleteValueA(sizes, m_name.c_str());
+        RegCloseKey(sizes);
+    }
+}
+
 ProgramProcess::~ProgramProcess()
 {
     if (!m_process.hProcess)
@@ -172,6 +198,9 @@ HWND ProgramProcess::Start()
 {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
+    std::string desktopName = m_desktop ? m_desktop->Name() : std::string();
+    if (m_desktop)
+        startup.lpDesktop = &desktopName[0];
     std::string command = "\"" + m_folder.File("Vantrel.exe") + "\"";
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.Path().c_str(), &startup,
                         &m_process))
@@ -331,6 +360,11 @@ TrayStandIn::TrayStandIn(bool accepts) : m_accepts(accepts)
                                nullptr, GetModuleHandleA(nullptr), this);
     SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ShowWindow(m_window, SW_SHOWNOACTIVATE);
+}
+
+void TrayStandIn::ComeFirst() const
+{
+    SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 TrayStandIn::~TrayStandIn() { DestroyWindow(m_window); }

@@ -46,9 +46,29 @@ private:
     std::string m_path;
 };
 
+// A Wine virtual desktop of the test's own, which this thread joins and programs started
+// with it run in. Wine here has no window manager; in a virtual desktop Wine itself minimises,
+// restores and hides windows.
+class VirtualDesktop {
+public:
+    VirtualDesktop();
+    ~VirtualDesktop();
+    VirtualDesktop(const VirtualDesktop&) = delete;
+    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
+    const std::string& Name() const { return m_name; }
+
+private:
+    std::string m_name;
+    HDESK m_desktop = nullptr;
+    HDESK m_previous = nullptr;
+};
+
 class ProgramProcess {
 public:
-    explicit ProgramProcess(const ProgramFolder& folder) : m_folder(folder) {}
+    explicit ProgramProcess(const ProgramFolder& folder, const VirtualDesktop* desktop = nullptr)
+        : m_folder(folder), m_desktop(desktop)
+    {
+    }
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
@@ -71,6 +91,7 @@ public:
 
 private:
     const ProgramFolder& m_folder;
+    const VirtualDesktop* m_desktop;
     PROCESS_INFORMATION m_process = {};
     HWND m_panel = nullptr;
 };
@@ -132,6 +153,9 @@ public:
     TrayStandIn(const TrayStandIn&) = delete;
     TrayStandIn& operator=(const TrayStandIn&) = delete;
 
+    // Puts the stand-in before any other notification area (a virtual desktop's own), so that
+    // the shell finds it first; called once the program is up.
+    void ComeFirst() const;
     const std::vector<TrayRequest>& Requests() const { return m_requests; }
     // Waits, pumping, until `count` requests came; true when they did.
     bool WaitForRequests(size_t count) const;
