@@ -3,7 +3,7 @@
 #pragma once
 
 inline constexpr char GamePageUrl[] = "https://www.yarvix.com/games/brelloc/";
-inline constexpr char MakerWebSiteUrl[] = "https://www.kelmarzorvo.com/";
-inline constexpr char MakerContactUrl[] = "https://www.kelmarzorvo.com/support/";
-inline constexpr char MakerWebSiteText[] = "www.kelmarzorvo.com";
-inline constexpr char MakerSupportEmail[] = "support@kelmarzorvo.com";
+inline constexpr char MakerWebSiteUrl[] = "https://www.zorvo.com/";
+inline constexpr char MakerContactUrl[] = "https://www.zorvo.com/support/";
+inline constexpr char MakerWebSiteText[] = "www.zorvo.com";
+inline constexpr char MakerSupportEmail[] = "support@zorvo.com";
