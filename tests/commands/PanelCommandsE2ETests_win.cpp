@@ -47,6 +47,9 @@ void Settle(HWND panel, DWORD ms = 400)
 
 bool IsTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
+// The commands that call the support library, in the order its log lists them.
+constexpr UINT SupportCommands[] = {ID_REQUEST_FEATURE, ID_REFER_A_ZORVO, ID_INSTRUCTIONS, ID_WEBSITE, ID_BUG_REPORT};
+
 constexpr char TrayOn[] = "[GENERAL]\r\nMinimizeToTray:=1\r\n";
 
 } // namespace
@@ -181,8 +184,7 @@ TEST(TrayIcon, PanelStaysOnTheTaskbarWhenNoIconIsAdded)
         EXPECT_EQ(tray.Requests().size(), c.requests);
         EXPECT_TRUE(IsWindowVisible(panel));
         EXPECT_EQ(IsIconic(panel) != FALSE, !c.restoreAtOnce);
-        PostMessageA(panel, WM_CLOSE, 0, 0);
-        EXPECT_EQ(program.WaitForExit(), 0);
+        EXPECT_EQ(program.Close(), 0);
     }
 }
 
@@ -193,7 +195,7 @@ TEST(MenuCommands, SupportCommandsCallTheLibraryByName)
     ProgramProcess program(folder);
     HWND panel = program.Start();
     ASSERT_NE(panel, nullptr);
-    for (UINT id : {ID_REQUEST_FEATURE, ID_REFER_A_ZORVO, ID_INSTRUCTIONS, ID_WEBSITE, ID_BUG_REPORT})
+    for (UINT id : SupportCommands)
         program.Command(id);
     EXPECT_EQ(calls.WaitForLines(5),
               (std::vector<std::string>{"RequestAFeature", "ReferAZorvo", "HelpFile", "Forum", "BugReport hlpmenu 0"}));
@@ -202,8 +204,7 @@ TEST(MenuCommands, SupportCommandsCallTheLibraryByName)
     EXPECT_EQ(GetParent(report), nullptr);
     PostMessageA(report, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(program.WaitUntilGone(report));
-    PostMessageA(panel, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_EQ(program.Close(), 0);
 }
 
 TEST(MenuCommands, WithoutTheSupportLibraryItsCommandsDoNothing)
@@ -213,14 +214,13 @@ TEST(MenuCommands, WithoutTheSupportLibraryItsCommandsDoNothing)
     ProgramProcess program(folder);
     HWND panel = program.Start();
     ASSERT_NE(panel, nullptr);
-    for (UINT id : {ID_REQUEST_FEATURE, ID_REFER_A_ZORVO, ID_INSTRUCTIONS, ID_WEBSITE, ID_BUG_REPORT})
+    for (UINT id : SupportCommands)
         program.Command(id);
     Settle(panel);
     EXPECT_TRUE(program.IsRunning());
     EXPECT_TRUE(calls.Lines().empty());
     EXPECT_EQ(program.WaitForWindow(BugReportWindowClass, BugReportWindowTitle, 0), nullptr);
-    PostMessageA(panel, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_EQ(program.Close(), 0);
 }
 
 TEST(MenuCommands, GamePageOpensInTheBrowser)
@@ -232,8 +232,7 @@ TEST(MenuCommands, GamePageOpensInTheBrowser)
     ASSERT_NE(panel, nullptr);
     program.Command(ID_GAME_PAGE);
     EXPECT_EQ(browser.Opened().WaitForLines(1), std::vector<std::string>{GamePageUrl});
-    PostMessageA(panel, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_EQ(program.Close(), 0);
 }
 
 TEST(MenuCommands, AboutShowsItsTextsAndOpensItsLinks)

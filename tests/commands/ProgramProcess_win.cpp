@@ -256,6 +256,12 @@ bool ProgramProcess::WaitUntilGone(HWND window) const
     return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); });
 }
 
+int ProgramProcess::Close() const
+{
+    PostMessageA(m_panel, WM_CLOSE, 0, 0);
+    return WaitForExit();
+}
+
 int ProgramProcess::WaitForExit(DWORD patienceMs) const
 {
     if (!WaitFor([&] { return !IsRunning(); }, patienceMs))

@@ -85,6 +85,8 @@ public:
     HWND WaitForOwnedWindow(HWND owner, DWORD patienceMs = 10000) const;
     // True once no such window of the program is left.
     bool WaitUntilGone(HWND window) const;
+    // Asks the panel to close; the exit code as WaitForExit gives it.
+    int Close() const;
     // Exit code once the program ended, -1 when it did not end in time.
     int WaitForExit(DWORD patienceMs = 15000) const;
     bool IsRunning() const;
