@@ -122,8 +122,8 @@ void CBaseTemplateDlg::PlaceControls()
     if (dpi <= 96)
         return;
     BITMAP skin = {};
-    CBitmap skinBitmap(static_cast<HBITMAP>(
-        LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDB_SKIN), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    CBitmap skinBitmap;
+    skinBitmap.LoadBitmap(IDB_SKIN);
     skinBitmap.GetBitmap(&skin);
     ::MoveWindow(GetDlgItem(IDC_DISPLAY), LargeDisplayRect.left, LargeDisplayRect.top,
                  LargeDisplayRect.right - LargeDisplayRect.left, LargeDisplayRect.bottom - LargeDisplayRect.top, TRUE);
