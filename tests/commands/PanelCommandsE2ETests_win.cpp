@@ -154,39 +154,41 @@ TEST(TrayIcon, OptionsFromTheIconMenuKeepThePanelHiddenAndBlockASecondDialogAndE
     EXPECT_EQ(program.WaitForExit(), 0);
 }
 
-TEST(TrayIcon, PanelStaysOnTheTaskbarWhenNoIconIsAdded)
+struct TaskbarCase {
+    const char* what;
+    bool trayAccepts;
+    const char* ini;
+    bool restoreAtOnce;
+    size_t requests;
+};
+
+class PanelOnTheTaskbar : public ::testing::TestWithParam<TaskbarCase> {};
+
+TEST_P(PanelOnTheTaskbar, StaysThereWhenNoIconIsAdded)
 {
-    struct Case {
-        const char* what;
-        bool trayAccepts;
-        const char* ini;
-        bool restoreAtOnce;
-        size_t requests;
-    } cases[] = {
-        {"no notification area", false, TrayOn, false, 1},
-        {"minimise to tray off", true, "", false, 0},
-        {"restored within the delay", true, TrayOn, true, 0},
-    };
+    const TaskbarCase& c = GetParam();
     VirtualDesktop desktop;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TrayStandIn tray(c.trayAccepts);
-        ProgramFolder folder;
-        folder.WriteIni(c.ini);
-        ProgramProcess program(folder, &desktop);
-        HWND panel = program.Start();
-        ASSERT_NE(panel, nullptr);
-        tray.ComeFirst();
-        Minimise(panel);
-        if (c.restoreAtOnce)
-            SendMessageA(panel, WM_SYSCOMMAND, SC_RESTORE, 0);
-        Settle(panel, 600);
-        EXPECT_EQ(tray.Requests().size(), c.requests);
-        EXPECT_TRUE(IsWindowVisible(panel));
-        EXPECT_EQ(IsIconic(panel) != FALSE, !c.restoreAtOnce);
-        EXPECT_EQ(program.Close(), 0);
-    }
+    TrayStandIn tray(c.trayAccepts);
+    ProgramFolder folder;
+    folder.WriteIni(c.ini);
+    ProgramProcess program(folder, &desktop);
+    HWND panel = program.Start();
+    ASSERT_NE(panel, nullptr);
+    tray.ComeFirst();
+    Minimise(panel);
+    if (c.restoreAtOnce)
+        SendMessageA(panel, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Settle(panel, 600);
+    EXPECT_EQ(tray.Requests().size(), c.requests);
+    EXPECT_TRUE(IsWindowVisible(panel));
+    EXPECT_EQ(IsIconic(panel) != FALSE, !c.restoreAtOnce);
+    EXPECT_EQ(program.Close(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(TrayIcon, PanelOnTheTaskbar,
+                         ::testing::Values(TaskbarCase{"no notification area", false, TrayOn, false, 1},
+                                           TaskbarCase{"minimise to tray off", true, "", false, 0},
+                                           TaskbarCase{"restored within the delay", true, TrayOn, true, 0}));
 
 TEST(MenuCommands, SupportCommandsCallTheLibraryByName)
 {

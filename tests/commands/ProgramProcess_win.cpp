@@ -169,6 +169,10 @@ VirtualDesktop::VirtualDesktop() : m_name("VantrelTest" + std::to_string(GetCurr
     m_previous = GetThreadDesktop(GetCurrentThreadId());
     m_desktop = CreateDesktopA(m_name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
     SetThreadDesktop(m_desktop);
+    // Wine starts the desktop's own shell with its first window; its notification area comes
+    // up then, before a stand-in of the test's is made to come first.
+    GetDesktopWindow();
+    WaitFor([] { return FindWindowA("Shell_TrayWnd", nullptr) != nullptr; }, 5000);
 }
 
 VirtualDesktop::~VirtualDesktop()
