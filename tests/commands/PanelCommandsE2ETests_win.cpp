@@ -22,7 +22,15 @@ constexpr UINT TrayNotify = WM_USER + 25;
 constexpr WPARAM TrayIconId = 1;
 constexpr int MenuPoint[2] = {900, 700};
 
-void Minimise(HWND panel, WPARAM command = SC_MINIMIZE) { SendMessageA(panel, WM_SYSCOMMAND, command, 0); }
+// The system command, as the minimise button sends it. Wine's virtual desktop now and then lets
+// the first one pass while it is still settling; the command is sent again then.
+void Minimise(HWND panel, WPARAM command = SC_MINIMIZE)
+{
+    for (int attempt = 0; attempt < 3 && !IsIconic(panel); ++attempt) {
+        SendMessageA(panel, WM_SYSCOMMAND, command, 0);
+        WaitFor([&] { return IsIconic(panel) != FALSE; }, 1000);
+    }
+}
 
 // Opens the icon's menu at MenuPoint and picks the entry `downs` arrow presses from the top.
 void PickFromIconMenu(const ProgramProcess& program, int downs, RECT* menuRect = nullptr)
@@ -98,6 +106,7 @@ TEST(TrayIcon, MinimiseAddsTheIconRestoreAndDoubleClickRemoveItExitEnds)
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(panel) && !IsIconic(panel); }));
 
     // The double click.
+    tray.ComeFirst();
     Minimise(panel);
     ASSERT_TRUE(tray.WaitForRequests(4));
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(panel); }));
@@ -107,6 +116,7 @@ TEST(TrayIcon, MinimiseAddsTheIconRestoreAndDoubleClickRemoveItExitEnds)
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(panel) && !IsIconic(panel); }));
 
     // "Exit" removes the icon and ends the program.
+    tray.ComeFirst();
     Minimise(panel);
     ASSERT_TRUE(tray.WaitForRequests(6));
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(panel); }));

@@ -374,7 +374,15 @@ TrayStandIn::TrayStandIn(bool accepts) : m_accepts(accepts)
 
 void TrayStandIn::ComeFirst() const
 {
-    SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    constexpr UINT KeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    WaitFor([&] {
+        for (HWND other = nullptr; (other = FindWindowExA(nullptr, other, TrayClass, nullptr)) != nullptr;) {
+            if (other != m_window)
+                SetWindowPos(other, HWND_BOTTOM, 0, 0, 0, 0, KeepPlace);
+        }
+        SetWindowPos(m_window, HWND_TOPMOST, 0, 0, 0, 0, KeepPlace | SWP_SHOWWINDOW);
+        return FindWindowA(TrayClass, nullptr) == m_window;
+    });
 }
 
 TrayStandIn::~TrayStandIn() { DestroyWindow(m_window); }
