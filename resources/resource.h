@@ -158,3 +158,39 @@
 #define IDB_REFERENCE_BOARD_2 256
 #define IDB_MARK_BAR_ACROSS 197
 #define IDB_MARK_BAR_DOWN 205
+
+// Program options dialog
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+#define IDD_PROGRAM_OPTIONS 130
+#define IDC_SPEED_GROUP 1001
+#define IDC_BAIL 1012
+#define IDC_NEW_GAME 1013
+#define IDC_CONTINUE 1014
+#define IDC_CASH_OFFER 1015
+#define IDC_PLAYERS_2 1016
+#define IDC_PLAYERS_3 1017
+#define IDC_USE_CARD 1018
+#define IDC_PLAYERS_4 1019
+#define IDC_FIRST_GROUP 1020
+#define IDC_TEST_SOUND 1036
+#define IDC_BROWSE_SOUND 1037
+#define IDC_SOUND_FILE 1040
+#define IDC_PLAY_TIME 1041
+#define IDC_ALWAYS_PLAY_AGAIN 1042
+#define IDC_ALWAYS_ON_TOP 1043
+#define IDC_ALWAYS_HINT 1044
+#define IDC_SPEED 1045
+#define IDC_PLAY_SOUND_ON_START 1047
+#define IDC_DEFAULT 1161
+#define IDC_MINIMIZE_TO_TRAY 1263
+// A dialog's initialisation data: list items the framework adds when the dialog is made.
+#define RT_DLGINIT_DATA 240
+
+// About dialog
+#define IDD_ABOUTBOX 100
+#define IDC_ABOUT_TRADEMARK 999
+#define IDC_ABOUT_WARNING 1000
+#define IDC_WEBSITE_LINK 1062
+#define IDC_CONTACT_LINK 1063

@@ -3,10 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-bool NoLeadBytes(unsigned char)
-{
-    return false;
-}
+bool NoLeadBytes(unsigned char) { return false; }
 
 int FindLastBackslash(const char* text, LeadByteTest isLeadByte)
 {
@@ -94,9 +91,13 @@ CString MakeFullPath(const CString& folder, const char* file)
     CString base = folder;
     while (base.Replace("/", "\\") > 0) {
     }
+    bool onShare = base.Left(2) == "\\\\";
     base += '\\';
     while (base.Replace("\\\\", "\\") > 0) {
     }
+    // A folder on a network share keeps the double backslash that starts it.
+    if (onShare)
+        base = "\\" + base;
 
     PathParts filePart = SplitPath(file);
     if (!filePart.drive.IsEmpty())

@@ -16,6 +16,7 @@ bool g_cashOffer = DefaultCashOffer;
 bool g_useCard = DefaultUseCard;
 bool g_bail = DefaultBail;
 bool g_continue = DefaultContinue;
+bool g_alwaysPlayAgainAsLoaded = DefaultAlwaysPlayAgain;
 
 void ResetOptionSetToDefaults()
 {
@@ -33,4 +34,5 @@ void ResetOptionSetToDefaults()
     g_useCard = DefaultUseCard;
     g_bail = DefaultBail;
     g_continue = DefaultContinue;
+    g_alwaysPlayAgainAsLoaded = DefaultAlwaysPlayAgain;
 }

@@ -19,5 +19,9 @@ extern bool g_useCard;
 extern bool g_bail;
 extern bool g_continue;
 
+// "Always play again" as the loader last read it; the play cycles change g_alwaysPlayAgain at
+// run time without saving, and the Program options dialog shows the stored choice.
+extern bool g_alwaysPlayAgainAsLoaded;
+
 // Puts every option back to its process-start default.
 void ResetOptionSetToDefaults();

@@ -41,4 +41,5 @@ void LoadOptionSet(OptionReader& reader)
         g_playSpeed = DefaultPlaySpeed;
     if (g_playTime < NoPlayTimeLimit && !g_alwaysPlayAgain)
         g_alwaysPlayAgain = true;
+    g_alwaysPlayAgainAsLoaded = g_alwaysPlayAgain;
 }

@@ -5,11 +5,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "settings/CConfig.h"
 #include "settings/ModulePaths.h"
 #include "settings/OptionKeys.h"
 #include "settings/OptionSet.h"
+#include "settings/OptionsFileWriter.h"
+#include "settings/ProgramOptionsValues.h"
 #include "settings/SettingsLoader.h"
 
 namespace {
@@ -217,4 +220,66 @@ TEST(CConfigPath, TooLongPathIsRefusedAndNothingIsWritten)
     EXPECT_EQ(config.ReadInt(SectionGame, KeyPlayers, 4), 4);
     EXPECT_EQ(config.ReadString(SectionSound, KeySoundFile, "Vantrel.wav"), "Vantrel.wav");
     EXPECT_FALSE(config.WriteString(SectionGame, KeyPlayers, "2"));
+}
+
+namespace {
+
+std::vector<SavedOption> ChangedRows()
+{
+    ProgramOptionsValues values = DefaultProgramOptionsValues();
+    values.speed = 9;
+    values.playTimeSelection = 1;
+    values.soundFile = "sounds\\b.wav";
+    return SavedOptionRows(values, 2, true);
+}
+
+} // namespace
+
+TEST_F(IniFile, OptionsFileIsWrittenWholeAndReloads)
+{
+    WriteFileText("[SPEED]\r\nPlaySpeed:=3\r\n[OTHER]\r\nkept=yes\r\n");
+    ASSERT_TRUE(WriteOptionsFile(m_path.c_str(), ChangedRows()));
+    EXPECT_NE(FileText().find("kept=yes"), std::string::npos);
+    EXPECT_FALSE(GetFileAttributesA((m_folder + "\\Vantrel.new").c_str()) != INVALID_FILE_ATTRIBUTES);
+
+    CConfig config(m_path.c_str());
+    LoadOptionSet(config);
+    EXPECT_EQ(g_playSpeed, 9);
+    EXPECT_EQ(g_playTime, 1);
+    EXPECT_EQ(g_players, 2);
+    EXPECT_TRUE(g_continue);
+    EXPECT_EQ(g_soundFile, "sounds\\b.wav");
+}
+
+TEST_F(IniFile, OptionsFileWrittenFromScratchHoldsTheKeysInOrder)
+{
+    ASSERT_TRUE(WriteOptionsFile(m_path.c_str(), ChangedRows()));
+    std::string text = FileText();
+    size_t last = 0;
+    for (const char* key : {"PlaySpeed:=9", "AlwaysHint:=1", "MinimizeToTray:=0", "AlwaysOnTop:=1",
+                            "AlwaysPlayAgain:=1", "PlayTime:=1", "firstgroup=0", "players=2", "cashoffer=1",
+                            "usecard=0", "Bail=0", "continue=1", "PlaySoundOnStart2:=0", "SoundFile:=sounds"}) {
+        size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_GT(at, last) << key;
+        last = at;
+    }
+}
+
+TEST_F(IniFile, ReadOnlyOptionsFileIsLeftAsItWas)
+{
+    const std::string before = "[SPEED]\r\nPlaySpeed:=3\r\n";
+    WriteFileText(before);
+    SetFileAttributesA(m_path.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(WriteOptionsFile(m_path.c_str(), ChangedRows()));
+    EXPECT_EQ(FileText(), before);
+    EXPECT_FALSE(GetFileAttributesA((m_folder + "\\Vantrel.new").c_str()) != INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(IniFile, UnwritableOptionsPathSavesNothing)
+{
+    ASSERT_TRUE(CreateDirectoryA(m_path.c_str(), nullptr));
+    EXPECT_FALSE(WriteOptionsFile(m_path.c_str(), ChangedRows()));
+    EXPECT_FALSE(WriteOptionsFile("", ChangedRows()));
+    RemoveDirectoryA(m_path.c_str());
 }

@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FullPathCase{"C:\\Tool", "noext", "C:\\Tool\\noext"},
                       FullPathCase{"C:\\Tool", "a.b.wav", "C:\\Tool\\a.b.wav"},
                       FullPathCase{"C:\\Tool", "sub/dir.x/name", "C:\\Tool\\sub/dir.x/name"},
-                      FullPathCase{"\\\\server\\share", "x.wav", "\\server\\share\\x.wav"}));
+                      FullPathCase{"\\\\server\\share", "x.wav", "\\\\server\\share\\x.wav"},
+                      FullPathCase{"//server//share/", "x.wav", "\\\\server\\share\\x.wav"},
+                      FullPathCase{"\\\\\\server\\share", "x.wav", "\\\\server\\share\\x.wav"}));
 
 TEST(MakeFullPath, LongInputsAreNotCut)
 {

@@ -155,6 +155,7 @@ TEST_P(SettingsPlayTime, StoredTimeLimitForcesAlwaysPlayAgain)
     LoadOptionSet(reader);
     EXPECT_EQ(g_playTime, c.expectedPlayTime);
     EXPECT_EQ(g_alwaysPlayAgain, c.expectedAlwaysPlayAgain);
+    EXPECT_EQ(g_alwaysPlayAgainAsLoaded, c.expectedAlwaysPlayAgain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsPlayTime,
