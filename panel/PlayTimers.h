@@ -1,21 +1,8 @@
-// The control panel's timers: their ids and periods, and the two periods that depend on the
-// options (the auto-play speed and the play-time limit). Every timer is set on the panel's
-// window without a callback, so each arrives as WM_TIMER at the panel.
+// The periods of the control panel's timers, and the two that depend on the options (the
+// auto-play speed and the play-time limit).
 #pragma once
 
 #include <cstdint>
-
-enum PlayTimerId : unsigned {
-    IDT_TRAY = 103,         // hides the panel into the notification area, once
-    IDT_MONITOR = 104,      // the monitor cycle
-    IDT_AUTOPLAY = 105,     // the auto-play cycle
-    IDT_PLAY_TIME = 106,    // the end of the play-time limit, once
-    IDT_ELAPSED = 107,      // the elapsed auto-play time, periodic
-    IDT_SHOW_ELAPSED = 108, // enables the elapsed-time text, once
-    IDT_FOREGROUND = 109,   // the foreground watch
-    IDT_WAIT_HINT = 110,    // polls the engine worker for Show Hint
-    IDT_WAIT_PLAY = 112,    // polls the engine worker for an auto-play step
-};
 
 inline constexpr unsigned TrayDelayMs = 100;
 inline constexpr unsigned MonitorPeriodMs = 500;

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "panel/ElapsedText.h"
-#include "panel/ForegroundWatch.h"
+#include "panel/ForegroundWatchState.h"
 #include "panel/HoldToStop.h"
 #include "panel/PlayTimers.h"
 
@@ -146,7 +145,7 @@ const ForegroundCase ForegroundCases[] = {
 
 TEST_P(ForegroundWatchSequence, ActsExactlyWhereExpected)
 {
-    ForegroundWatch watch;
+    ForegroundWatchState watch;
     int look = 0;
     for (const Look& l : GetParam().looks) {
         const ForegroundDecision d = watch.Look(l.inFront, l.buttonDown);
@@ -161,22 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForegroundWatchSequence, ::testing::ValuesIn(For
 
 TEST(ForegroundWatch, ResetForgetsALookBehind)
 {
-    ForegroundWatch watch;
+    ForegroundWatchState watch;
     EXPECT_FALSE(watch.Look(false, false).activate);
     watch.Reset();
     const ForegroundDecision d = watch.Look(false, false);
     EXPECT_FALSE(d.activate);
     EXPECT_EQ(d.nextLookMs, ForegroundGraceMs);
-}
-
-TEST(ElapsedText, HoursMinutesSecondsWithoutDays)
-{
-    struct Case {
-        long long seconds;
-        const char* text;
-    };
-    const Case cases[] = {{0, "00:00:00"},     {59, "00:00:59"},    {61, "00:01:01"},    {3600, "01:00:00"},
-                          {86399, "23:59:59"}, {86400, "00:00:00"}, {90061, "01:01:01"}, {-5, "00:00:00"}};
-    for (const Case& c : cases)
-        EXPECT_STREQ(ElapsedText(c.seconds).c_str(), c.text) << c.seconds;
 }

@@ -1,6 +1,6 @@
-#include "panel/ForegroundWatch.h"
+#include "panel/ForegroundWatchState.h"
 
-ForegroundDecision ForegroundWatch::Look(bool gameInFront, bool buttonDown)
+ForegroundDecision ForegroundWatchState::Look(bool gameInFront, bool buttonDown)
 {
     if (gameInFront) {
         m_foundBehind = false;

@@ -11,7 +11,7 @@ struct ForegroundDecision {
     unsigned nextLookMs = ForegroundLookMs;
 };
 
-class ForegroundWatch {
+class ForegroundWatchState {
 public:
     ForegroundDecision Look(bool gameInFront, bool buttonDown);
     // Forgets a look that found the game behind, as when auto-play is switched on.

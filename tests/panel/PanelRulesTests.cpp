@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "tests/panel/PixelPrinting.h"
+
+#include "panel/GameStatistics.h"
+#include "panel/PanelLayout.h"
+
+namespace {
+
+TEST(PanelLayout, TheDpiRule)
+{
+    struct Case {
+        int dpiX, dpiY;
+        PixelPoint size;
+    } cases[] = {
+        {96, 97, {0, 0}},                               // mean 96: the template's size
+        {96, 96, {0, 0}},       {120, 120, {233, 387}}, // exactly 120 still takes 1.18
+        {144, 144, {233, 396}},                         // exactly 144 still takes 1.21
+        {97, 98, {233, 387}},   {121, 121, {233, 396}}, {192, 192, {233, 455}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EnlargedPanelSize(PanelDpi(c.dpiX, c.dpiY), 227, 328), c.size) << c.dpiX << " x " << c.dpiY;
+}
+
+TEST(PanelLayout, TextSlotsKeepTheirDistanceFromTheBottomAndRight)
+{
+    const PixelRect status = TextSlotRect(0, 227, 328);
+    EXPECT_EQ(status, (PixelRect{9, 309, 152, 326}));
+    EXPECT_EQ(TextSlotRect(1, 227, 328), (PixelRect{168, 309, 227, 324}));
+    EXPECT_EQ(TextSlotRect(4, 227, 96), (PixelRect{9, -29, 222, -14})); // collapsed: above the client area
+    EXPECT_EQ(TextSlotRect(5, 227, 328), PixelRect{});
+}
+
+class FakeSource : public StatisticsSource {
+public:
+    bool leftThird = false;
+    bool inFront = true;
+    int tokens = 0;
+    int score = 0;
+    bool AnchorInLeftThird() const override { return leftThird; }
+    bool GameInFront() const override { return inFront; }
+    int ReadGameOverTokens() override { return tokens; }
+    int ReadGameOverScore() override { return score; }
+};
+
+class Statistics : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_gamesCount = g_hiScore = g_tokensCount = 0;
+        g_gameOverArmed = true;
+    }
+    CString gameOver = CString('.', 20) + "X" + CString('.', 39);
+    CString playing = CString('.', 60);
+    FakeSource source;
+    std::string Texts()
+    {
+        return std::string(GamesText()) + ", " + HiScoreText().c_str() + ", " + TokensText().c_str();
+    }
+};
+
+TEST_F(Statistics, AGameOverScreenCountsOnceUntilTheGameLeavesIt)
+{
+    source.tokens = 120;
+    source.score = 3500;
+    EXPECT_TRUE(CountGameOver(gameOver, source));
+    EXPECT_FALSE(CountGameOver(gameOver, source));
+    EXPECT_FALSE(CountGameOver(gameOver, source));
+    EXPECT_EQ(Texts(), "Games: 1, HiScore: 3500, Tokens: 120");
+
+    EXPECT_FALSE(CountGameOver(playing, source));
+    source.tokens = 80;
+    source.score = 2000;
+    EXPECT_TRUE(CountGameOver(gameOver, source));
+    EXPECT_EQ(Texts(), "Games: 2, HiScore: 3500, Tokens: 200");
+}
+
+TEST_F(Statistics, ARereadWithTheGameBehindDoesNotRearm)
+{
+    CountGameOver(gameOver, source);
+    source.inFront = false;
+    CountGameOver(playing, source);
+    EXPECT_FALSE(CountGameOver(gameOver, source));
+    EXPECT_EQ(g_gamesCount, 1);
+}
+
+TEST_F(Statistics, LeftThirdAnchorAndNegativeReads)
+{
+    source.leftThird = true;
+    source.tokens = -3;
+    source.score = -5;
+    g_hiScore = 10;
+    EXPECT_TRUE(CountGameOver(gameOver, source));
+    EXPECT_EQ(Texts(), "Games: 0, HiScore: 10, Tokens: 0");
+}
+
+} // namespace
