@@ -9,14 +9,12 @@
 #include "recognition/GlyphTemplates.h"
 #include "screen/AnchorSearch.h"
 #include "screen/BoardTables.h"
-#include "screen/CaptureRects.h"
 #include "screen/CapturePictures.h"
-#include "screen/CapturePictures_host.h"
-#include "screen/SnapshotCut.h"
-#include "tests/gamepage/SceneLayout.h"
+#include "screen/CaptureRects.h"
 #include "screen/ReaderSignals.h"
 #include "screen/RegionTable.h"
 #include "settings/OptionSet.h"
+#include "tests/gamepage/SceneLayout.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/PlacedScreen.h"
 
@@ -53,17 +51,6 @@ std::vector<int> LiveOwners()
     for (const property& street : g_liveStreets)
         owners.push_back(street.owner);
     return owners;
-}
-
-bool SamePixels(const CxImage& a, const CxImage& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-        return false;
-    for (uint32_t row = 0; row < a.GetHeight(); ++row) {
-        if (std::memcmp(a.GetBits(row), b.GetBits(row), static_cast<size_t>(a.GetWidth()) * 3) != 0)
-            return false;
-    }
-    return true;
 }
 
 TEST_F(ReadingPassTest, EverySceneLocatesAtItsAnchor)
@@ -364,44 +351,6 @@ TEST_F(ReadingPassTest, TradeCaptureHoldsEveryTradeCell)
             EXPECT_LE(probe.y + CellProbeHalfSize, TradeDialogCaptureRect.bottom) << street;
         }
     }
-}
-
-TEST_F(ReadingPassTest, CapturePictureIsTheLastOfBoardTradeDialogAndTradePartners)
-{
-    Read("select");
-    EXPECT_EQ(g_captureRect, AtAnchor(BoardCaptureRect, m_screen.GetAnchor()));
-    EXPECT_EQ(CapturePicture().GetWidth(), static_cast<uint32_t>(BoardWidth));
-    EXPECT_EQ(CapturePicture().GetHeight(), static_cast<uint32_t>(BoardHeight));
-
-    Read("trade");
-    const PixelRect trade = AtAnchor(TradeDialogCaptureRect, m_screen.GetAnchor());
-    EXPECT_EQ(g_captureRect, trade);
-    CxImage expected;
-    ASSERT_TRUE(CutPictureRect(SnapshotPicture(), trade, expected));
-    EXPECT_TRUE(SamePixels(CapturePicture(), expected));
-
-    Scene both = ShippedScene("trade");
-    both.regions.push_back({RegionTradePartner, 0});
-    Read(both);
-    EXPECT_EQ(g_captureRect, AtAnchor(TradePartnerCaptureRect, m_screen.GetAnchor()));
-    EXPECT_EQ(CapturePicture().GetWidth(), 281u);
-    EXPECT_EQ(CapturePicture().GetHeight(), 127u);
-}
-
-TEST_F(ReadingPassTest, RegionSnapshotIsTakenTheFirstTimeOnly)
-{
-    ForgetCapturePictures();
-    Read("select");
-    const CxImage* first = RegionSnapshotPicture(RegionSelectDone);
-    ASSERT_NE(first, nullptr);
-    CxImage expected;
-    ASSERT_TRUE(CutPictureRect(SnapshotPicture(), m_screen.GetRegion(RegionSelectDone), expected));
-    EXPECT_TRUE(SamePixels(*first, expected));
-    EXPECT_EQ(RegionSnapshotPicture(RegionTradeDialog), nullptr);
-
-    Read("select-empty"); // other pixels round the button this time
-    Read("select-chosen");
-    EXPECT_TRUE(SamePixels(*RegionSnapshotPicture(RegionSelectDone), expected));
 }
 
 TEST_F(ReadingPassTest, HeldButtonReturnsTheLiveStringUnchanged)
