@@ -22,3 +22,10 @@ void HoldPlayAgainForPlayTime()
     if (g_playTime < PlayTimeUnlimited && !g_alwaysPlayAgain)
         g_alwaysPlayAgain = true;
 }
+
+bool ShowsBoardSelection(const CString& state)
+{
+    if (state.GetLength() < RegionCount)
+        return false;
+    return state[RegionSelectDone] == 'X' || state[RegionBoardSelect] == 'X';
+}

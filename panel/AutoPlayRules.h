@@ -19,3 +19,7 @@ bool SingleMoveEnds(bool listEmpty, std::uint32_t now, std::uint32_t playHintTic
 // Auto-play switched on or off with a play-time limit plays again at game over until the limit
 // has passed (in memory only; the INI file is not written).
 void HoldPlayAgainForPlayTime();
+
+// The worker's point is shown or played only while the fresh reading still shows a board
+// selection (region 38 or 53): the screen may have moved on while the worker ran.
+bool ShowsBoardSelection(const CString& state);

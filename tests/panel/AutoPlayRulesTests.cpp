@@ -107,3 +107,23 @@ TEST(SingleMoveEnds, AfterAPlayedListOrAnEmptyOneThreeSecondsOn)
     for (const Case& c : cases)
         EXPECT_EQ(SingleMoveEnds(c.empty, c.now, c.pressed), c.ends) << c.empty << " " << c.now << " " << c.pressed;
 }
+
+TEST(ShowsBoardSelection, OnlyWhileRegion38Or53IsShown)
+{
+    struct Case {
+        int shown; // -1: none
+        bool selection;
+    };
+    const Case cases[] = {{-1, false},
+                          {RegionSelectDone, true},
+                          {RegionBoardSelect, true},
+                          {RegionBar3Select, false},
+                          {RegionPlayAgain, false}};
+    for (const Case& c : cases) {
+        CString state('.', RegionCount);
+        if (c.shown >= 0)
+            state.SetAt(c.shown, 'X');
+        EXPECT_EQ(ShowsBoardSelection(state), c.selection) << c.shown;
+    }
+    EXPECT_FALSE(ShowsBoardSelection(CString()));
+}
