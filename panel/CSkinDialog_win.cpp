@@ -28,6 +28,9 @@ BOOL CSkinDialog::OnInitDialog()
     CDialog::OnInitDialog();
     m_expanded = 1;
     GetClientRect(&m_client);
+    // The dialog's first size message came before the object was bound to it: lay the texts out
+    // for the size it was made with.
+    OnSize(m_client.bottom - m_client.top);
     m_btnAutoPlay.LoadBitmaps(IDB_AUTOPLAY_NORMAL, IDB_AUTOPLAY_HOVER, IDB_AUTOPLAY_PRESSED, IDB_AUTOPLAY_DISABLED);
     m_btnPlayHint.LoadBitmaps(IDB_PLAY_HINT_NORMAL, IDB_PLAY_HINT_HOVER, IDB_PLAY_HINT_PRESSED, IDB_PLAY_HINT_DISABLED);
     m_btnShowHint.LoadBitmaps(IDB_SHOW_HINT_NORMAL, IDB_SHOW_HINT_HOVER, IDB_SHOW_HINT_PRESSED, IDB_SHOW_HINT_DISABLED);

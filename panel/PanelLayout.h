@@ -3,15 +3,7 @@
 #pragma once
 
 #include "framework/PixelGeometry.h"
-
-// The panel's controls.
-enum : int {
-    IDC_AUTOPLAY = 1003,
-    IDC_SHOW_HINT = 1004,
-    IDC_PLAY_HINT = 1005,
-    IDC_EXPAND = 1006,
-    IDC_DISPLAY = 1009,
-};
+#include "resources/resource.h"
 
 // Text slot 0 to 4 of a client area of width x height: the slots keep their distance from
 // the right and bottom edges.

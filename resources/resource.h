@@ -4,6 +4,28 @@
 // region searches for two looks of its element, _1 is searched first and _2 second.
 #pragma once
 
+// Control panel: dialog, menus, controls and commands
+#define IDD_CONTROL_PANEL 102
+#define IDR_MAIN_MENU 129
+#define IDR_TRAY_MENU 137
+#define IDC_AUTOPLAY 1003
+#define IDC_SHOW_HINT 1004
+#define IDC_PLAY_HINT 1005
+#define IDC_EXPAND 1006
+#define IDC_DISPLAY 1009
+#define ID_PROGRAM_OPTIONS 32771
+#define ID_REQUEST_FEATURE 32772
+#define ID_REFER_A_ZORVO 32773
+#define ID_ABOUT 32774
+#define ID_WEBSITE 32775
+#define ID_BUG_REPORT 32777
+#define ID_GAME_PAGE 32778
+#define ID_INSTRUCTIONS 32781
+#define ID_TRAY_RESTORE 32789
+#define ID_TRAY_OPTIONS 32791
+// The framework's application-exit command (the tray menu's Exit).
+#define ID_TRAY_EXIT 57665
+
 // Icons
 #define IDI_PROGRAM 128
 #define IDI_TEST_SOUND 133
