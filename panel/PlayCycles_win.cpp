@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/EnginePoint.h"
+#include "framework/COleDateTime.h"
 #include "panel/AutoPlayRules.h"
 #include "panel/CBaseTemplateDlg_win.h"
 #include "panel/ForegroundWatchState.h"
@@ -16,6 +17,10 @@
 #include "settings/OptionSet.h"
 #include "toolkit/Input_win.h"
 #include "toolkit/PlayFlags.h"
+
+// COleDateTime is declared above before the platform's header, whose old GetCurrentTime macro
+// would rename its member.
+#undef GetCurrentTime
 
 namespace {
 

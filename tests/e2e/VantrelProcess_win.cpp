@@ -5,8 +5,7 @@
 
 #include "tests/e2e/GamePageProcess_win.h"
 
-namespace
-{
+namespace {
 
 constexpr DWORD PatienceMs = 20000;
 constexpr DWORD PollMs = 50;
@@ -93,10 +92,7 @@ void VantrelProcess::ClickButton(int id) const
     PostMessageA(m_panel, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Button(id)));
 }
 
-void VantrelProcess::PostTimer(UINT_PTR id) const
-{
-    PostMessageA(m_panel, WM_TIMER, id, 0);
-}
+void VantrelProcess::PostTimer(UINT_PTR id) const { PostMessageA(m_panel, WM_TIMER, id, 0); }
 
 bool VantrelProcess::IsRunning() const
 {

@@ -7,8 +7,7 @@
 
 #include <string>
 
-class VantrelProcess
-{
+class VantrelProcess {
 public:
     VantrelProcess() = default;
     VantrelProcess(const VantrelProcess&) = delete;

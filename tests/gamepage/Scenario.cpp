@@ -113,6 +113,8 @@ private:
             return Anchor(words);
         if (keyword == "hide")
             return Hide(words);
+        if (keyword == "mark")
+            return Mark(words);
         if (keyword == "region")
             return Region(words);
         if (keyword == "number")
@@ -171,6 +173,15 @@ private:
             Current()->pageIcon = false;
         else
             return Fail("\"hide\" takes anchor-mark or page-icon");
+        return true;
+    }
+
+    bool Mark(const std::vector<std::string>& words)
+    {
+        if (words.size() != 2 || words[1] != "fallback")
+            return Fail("\"mark\" takes fallback");
+        Current()->anchorMark = false;
+        Current()->fallbackMark = true;
         return true;
     }
 

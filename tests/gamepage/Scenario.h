@@ -6,6 +6,8 @@
 //   scene <name>                           starts a scene; the lines below describe it
 //   anchor <x> <y>                         the anchor as a page point (default 140 220)
 //   hide anchor-mark | page-icon           leaves out the location marks
+//   mark fallback                          the first fallback mark at the anchor instead of the
+//                                          anchor mark (which the game shows at game over only)
 //   region <index> [<template>]            a region's element (default its first template)
 //   number <reader> <value> [tall|short]   a number in a reader's rectangle (default tall font)
 //   board <204|256> [dim [<street>...]]    the board; "dim" dims it but for the listed streets
@@ -89,6 +91,7 @@ struct Scene {
     std::string name;
     PixelPoint anchor{140, 220};
     bool anchorMark = true;
+    bool fallbackMark = false; // the first fallback mark, centred on the anchor
     bool pageIcon = true;
     std::vector<SceneRegion> regions;
     std::vector<SceneNumber> numbers;

@@ -37,11 +37,13 @@ TEST(Scenario, ReadsEveryStatement)
                                                "  click player 4 -> second\n"
                                                "  after 750 -> second\n"
                                                "scene second\n"
-                                               "  hide anchor-mark\n");
+                                               "  hide anchor-mark\n"
+                                               "scene third\n"
+                                               "  mark fallback\n");
     ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
     const Scenario& scenario = result.scenario;
     EXPECT_EQ(scenario.firstScene, "second");
-    ASSERT_EQ(scenario.scenes.size(), 2u);
+    ASSERT_EQ(scenario.scenes.size(), 3u);
     const Scene& one = scenario.scenes[0];
     EXPECT_EQ(one.anchor, (PixelPoint{150, 230}));
     EXPECT_TRUE(one.anchorMark);
@@ -69,7 +71,10 @@ TEST(Scenario, ReadsEveryStatement)
     EXPECT_EQ(one.timedDelayMs, 750);
     EXPECT_EQ(one.timedScene, "second");
     EXPECT_FALSE(scenario.scenes[1].anchorMark);
+    EXPECT_FALSE(scenario.scenes[1].fallbackMark);
     EXPECT_EQ(scenario.scenes[1].anchor, (PixelPoint{140, 220}));
+    EXPECT_FALSE(scenario.scenes[2].anchorMark);
+    EXPECT_TRUE(scenario.scenes[2].fallbackMark);
 }
 
 TEST(Scenario, TransitionsPreferTheExactTargetOverAWildcard)
@@ -116,6 +121,7 @@ TEST(Scenario, RejectsBadFilesWithTheLineAndTheReason)
         {"scene a\nanchor -5 10\n", 2, "two numbers"},
         {"scene a\nanchor 99999999999999999999 10\n", 2, "two numbers"},
         {"scene a\nhide board\n", 2, "anchor-mark or page-icon"},
+        {"scene a\nmark anchor\n", 2, "takes fallback"},
         {"scene a\nregion 60\n", 2, "0 to 59"},
         {"scene a\nregion 21x\n", 2, "0 to 59"},
         {"scene a\nregion 21 0\n", 2, "bad template"},

@@ -68,7 +68,7 @@ bool IsCloseSideTemplate(int id)
 }
 
 // The templates a scene may show for a region: its own, without the anchor marks that region 20
-// also searches (the page draws the anchor mark on every scene).
+// also searches (the page draws the anchor mark itself).
 bool RegionMayShow(int region, int id)
 {
     int count = RegionTemplateCount(region);
@@ -124,17 +124,18 @@ void AddAnchorColours(const Scene& scene, SceneLayoutResult& out)
     out.placed.push_back({orange, "the anchor's orange mark"});
 }
 
-// Template 998 with its centre on the anchor.
+// Template 998, or the first fallback mark, with its centre on the anchor.
 void AddAnchorMark(const Scene& scene, SceneLayoutResult& out)
 {
-    if (!scene.anchorMark)
+    if (!scene.anchorMark && !scene.fallbackMark)
         return;
-    const ScreenTemplate* mark = FindScreenTemplate(IDB_ANCHOR_MARK_1);
+    const int id = scene.anchorMark ? IDB_ANCHOR_MARK_1 : IDB_FALLBACK_MARK_1;
+    const ScreenTemplate* mark = FindScreenTemplate(id);
     PixelPoint a = scene.anchor;
     PixelRect markRect{a.x - mark->width / 2, a.y - mark->height / 2, a.x - mark->width / 2 + mark->width,
                        a.y - mark->height / 2 + mark->height};
-    out.items.push_back(Picture(IDB_ANCHOR_MARK_1, markRect));
-    out.placed.push_back({markRect, "the anchor mark"});
+    out.items.push_back(Picture(id, markRect));
+    out.placed.push_back({markRect, scene.anchorMark ? "the anchor mark" : "the fallback mark"});
 }
 
 void AddPanels(const Scene& scene, SceneLayoutResult& out)
