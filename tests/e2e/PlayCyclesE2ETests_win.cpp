@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "panel/HintPoints.h"
 #include "panel/PanelLayout.h"
+#include "screen/RegionIndex.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/e2e/VantrelProcess_win.h"
+#include "tests/gamepage/BmpFile.h"
+#include "tests/gamepage/PictureMatch.h"
 
 namespace {
 
@@ -34,12 +38,14 @@ struct Options {
     bool alwaysPlayAgain = false;
     int playTime = 6;
     int playSpeed = 1;
+    bool alwaysHint = false;
 };
 
 std::string IniText(const Options& o)
 {
     return "[SPEED]\r\nPlaySpeed:=" + std::to_string(o.playSpeed) +
-           "\r\n[GENERAL]\r\nAlwaysHint:=0\r\nAlwaysOnTop:=0\r\nMinimizeToTray:=0\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=" +
+           "\r\n[GENERAL]\r\nAlwaysHint:=" + std::to_string(o.alwaysHint ? 1 : 0) +
+           "\r\nAlwaysOnTop:=0\r\nMinimizeToTray:=0\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=" +
            std::to_string(o.alwaysPlayAgain ? 1 : 0) + "\r\nPlayTime:=" + std::to_string(o.playTime) +
            "\r\n[GAME]\r\nplayers=3\r\n";
 }
@@ -134,6 +140,49 @@ protected:
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
+    // Whether the hint display shows the marker with its top-left corner at the display point.
+    bool DisplayShowsMarkerAt(PixelPoint topLeft) const
+    {
+        const RECT display = [&] {
+            RECT r{};
+            GetWindowRect(GetDlgItem(m_program.Panel(), IDC_DISPLAY), &r);
+            return r;
+        }();
+        PagePixels shown;
+        if (!CaptureScreenRect(display, shown))
+            return false;
+        int marker = 0;
+        int matching = 0;
+        for (int y = 0; y < Marker().height; ++y) {
+            for (int x = 0; x < Marker().width; ++x) {
+                const unsigned colour = Marker().ColourAt(x, y);
+                if (colour == 0xFFFFFF)
+                    continue;
+                ++marker;
+                const int sx = topLeft.x + x;
+                const int sy = topLeft.y + y;
+                matching += sx < shown.width && sy < shown.height && ColoursAgree(shown.ColourAt(sx, sy), colour, 8);
+            }
+        }
+        return marker > 0 && matching == marker;
+    }
+
+    static const PagePixels& Marker()
+    {
+        static const PagePixels marker = [] {
+            PagePixels pixels;
+            ReadBmpFile(WindowsPath(std::string(GAMEPAGE_ARTWORK_DIR) + "/158.bmp"), pixels);
+            return pixels;
+        }();
+        return marker;
+    }
+
+    static PixelPoint MarkerCorner(int code)
+    {
+        const PixelPoint point = InitPositionTable()[static_cast<size_t>(code)];
+        return {point.x - MarkerOffset, point.y - MarkerOffset};
+    }
+
     GamePageProcess m_page;
     VantrelProcess m_program;
 };
@@ -198,8 +247,8 @@ TEST_F(PlayCycles, PlayHintMakesExactlyOneMove)
     EXPECT_EQ(PressCount(), 1u);
 }
 
-// Holding the primary button for 3 s (by a helper process, away from the AutoPlay button) stops
-// auto-play; a short click does not.
+// Holding the primary button still for 3 s (by a helper process, away from the AutoPlay button)
+// stops auto-play; a short click does not.
 TEST_F(PlayCycles, HoldingTheButtonThreeSecondsStopsAutoPlayAShortClickDoesNot)
 {
     Options slow;
@@ -213,6 +262,83 @@ TEST_F(PlayCycles, HoldingTheButtonThreeSecondsStopsAutoPlayAShortClickDoesNot)
     const size_t afterClick = PressCount();
     EXPECT_TRUE(WaitFor([&] { return PressCount() > afterClick; }, 10000)) << "a short click stopped auto-play";
 
-    ASSERT_TRUE(HoldButtonFromHelper(empty, 3500));
-    EXPECT_TRUE(NoPressFor(4000)) << "a 3.5 s hold did not stop auto-play";
+    // The button is sampled at the auto-play ticks (903 ms apart at speed 3): a hold of 3000 ms
+    // plus one period is seen held for at least 3000 ms. Were auto-play still on, the foreground
+    // watch would bring the page back within about 3.5 s and the clicks would go on.
+    ASSERT_TRUE(HoldButtonFromHelper(empty, 4500));
+    EXPECT_TRUE(NoPressFor(6000)) << "a 4.5 s hold did not stop auto-play";
+}
+
+// Show Hint puts the marker on the display at the move's point (New Game on the start screen)
+// and clicks nothing.
+TEST_F(PlayCycles, ShowHintShowsTheMarkerAtTheMovesPoint)
+{
+    StartBoth({});
+    const PixelPoint corner = MarkerCorner(RegionNewGame);
+    ASSERT_FALSE(DisplayShowsMarkerAt(corner));
+    m_program.ClickButton(IDC_SHOW_HINT);
+    // Without "Always hint" the marker stays only until the display's next paint.
+    bool seen = false;
+    for (int look = 0; look < 100 && !seen; ++look) {
+        seen = DisplayShowsMarkerAt(corner);
+        Sleep(10);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(PressCount(), 0u);
+}
+
+// With "Always hint" the monitor cycle shows the hint by itself and the marker blinks.
+TEST_F(PlayCycles, AlwaysHintBlinksTheMarkerInTheMonitorCycle)
+{
+    Options options;
+    options.alwaysHint = true;
+    StartBoth(options);
+    const PixelPoint corner = MarkerCorner(RegionNewGame);
+    int shown = 0;
+    int hidden = 0;
+    for (int look = 0; look < 40; ++look) {
+        (DisplayShowsMarkerAt(corner) ? shown : hidden) += 1;
+        Sleep(50);
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(hidden, 0);
+    EXPECT_EQ(PressCount(), 0u);
+}
+
+// While another window is in front no click reaches the page; the foreground watch brings the
+// page back about 3 s later and play goes on.
+TEST_F(PlayCycles, NoClickWhileAnotherWindowIsInFrontUntilTheWatchBringsThePageBack)
+{
+    Options options;
+    options.playSpeed = 2;
+    StartBoth(options);
+    m_program.ClickButton(IDC_AUTOPLAY);
+    ASSERT_TRUE(WaitFor([&] { return PressCount() > 0; }, 20000));
+
+    HWND other = CreateWindowExA(0, "STATIC", "In front", WS_POPUP | WS_VISIBLE, 300, 500, 200, 100, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    SetForegroundWindow(other);
+    const size_t before = PressCount();
+    EXPECT_TRUE(NoPressFor(2500)) << "a click reached the page while another window was in front";
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == m_page.Frame(); }, 3000))
+        << "the page was not brought back";
+    EXPECT_TRUE(WaitFor([&] { return PressCount() > before; }, 5000));
+    DestroyWindow(other);
+    m_program.ClickButton(IDC_AUTOPLAY);
+}
+
+// Play Hint on a board selection waits for the engine's worker and clicks the street it picked:
+// one move, through the worker's point.
+TEST_F(PlayCycles, PlayHintOnABoardSelectionPlaysTheWorkersPoint)
+{
+    StartBoth({}, "select");
+    m_program.ClickButton(IDC_PLAY_HINT);
+    ASSERT_TRUE(WaitFor([&] { return ChangeCount() >= 2; }, 20000));
+    EXPECT_TRUE(NoPressFor(3000));
+    const std::vector<SceneChange> changes = SceneChanges(m_page.LogLines());
+    ASSERT_EQ(changes.size(), 2u) << Joined(changes);
+    EXPECT_EQ(changes[1].to, "select-chosen");
+    EXPECT_EQ(changes[1].cause.rfind("click on boardmark ", 0), 0u) << changes[1].cause;
+    EXPECT_EQ(PressCount(), 1u);
 }
