@@ -1,5 +1,7 @@
 #include "framework/CGdiObject_win.h"
 
+#include "framework/CWinApp_win.h"
+
 BOOL CGdiObject::Attach(HGDIOBJ object)
 {
     if (!object || object == m_hObject)
@@ -28,4 +30,10 @@ BOOL CGdiObject::DeleteObject()
 int CBitmap::GetBitmap(BITMAP* description) const
 {
     return m_hObject ? ::GetObjectA(m_hObject, sizeof(BITMAP), description) : 0;
+}
+
+BOOL CBitmap::LoadBitmap(UINT id)
+{
+    DeleteObject();
+    return Attach(LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
 }

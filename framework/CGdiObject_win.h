@@ -30,4 +30,6 @@ public:
     explicit CBitmap(HBITMAP bitmap) : CGdiObject(bitmap) {}
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
     int GetBitmap(BITMAP* description) const;
+    // Replaces the bitmap held by bitmap `id` of the program's resources; false when there is none.
+    BOOL LoadBitmap(UINT id);
 };

@@ -70,6 +70,9 @@ void CBaseTemplateDlg::ApplyTopmost()
 BOOL CBaseTemplateDlg::OnInitDialog()
 {
     CSkinDialog::OnInitDialog();
+    // Enter goes to OK, which the panel ignores: Show Hint, the template's default button, is
+    // owner-drawn now and no longer the default.
+    SendMessage(DM_SETDEFID, IDOK);
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_display.SubclassDlgItem(IDC_DISPLAY, this);
@@ -119,8 +122,8 @@ void CBaseTemplateDlg::PlaceControls()
     if (dpi <= 96)
         return;
     BITMAP skin = {};
-    CBitmap skinBitmap(static_cast<HBITMAP>(
-        LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDB_SKIN), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    CBitmap skinBitmap;
+    skinBitmap.LoadBitmap(IDB_SKIN);
     skinBitmap.GetBitmap(&skin);
     ::MoveWindow(GetDlgItem(IDC_DISPLAY), LargeDisplayRect.left, LargeDisplayRect.top,
                  LargeDisplayRect.right - LargeDisplayRect.left, LargeDisplayRect.bottom - LargeDisplayRect.top, TRUE);

@@ -1,18 +1,11 @@
 #include "panel/CBitmapBtn_win.h"
 
-#include "framework/CWinApp_win.h"
 #include "framework/GdiScope_win.h"
 #include "panel/CSkinDialog_win.h"
 
 namespace {
 
 constexpr int HelpCursorId = 106;
-
-HBITMAP LoadFace(UINT id)
-{
-    return static_cast<HBITMAP>(
-        LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-}
 
 } // namespace
 
@@ -24,14 +17,10 @@ CBitmapBtn::~CBitmapBtn()
 
 void CBitmapBtn::LoadBitmaps(UINT normal, UINT hover, UINT pressed, UINT disabled)
 {
-    m_bmpNormal.DeleteObject();
-    m_bmpHover.DeleteObject();
-    m_bmpPressed.DeleteObject();
-    m_bmpDisabled.DeleteObject();
-    m_bmpNormal.Attach(LoadFace(normal));
-    m_bmpHover.Attach(LoadFace(hover));
-    m_bmpPressed.Attach(LoadFace(pressed));
-    m_bmpDisabled.Attach(LoadFace(disabled));
+    m_bmpNormal.LoadBitmap(normal);
+    m_bmpHover.LoadBitmap(hover);
+    m_bmpPressed.LoadBitmap(pressed);
+    m_bmpDisabled.LoadBitmap(disabled);
     m_hover = 0;
     if (m_hWnd && GetCapture() == m_hWnd)
         ReleaseCapture();

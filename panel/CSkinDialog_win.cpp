@@ -1,15 +1,13 @@
 #include "panel/CSkinDialog_win.h"
 
 #include "framework/CDC_win.h"
-#include "framework/CWinApp_win.h"
 #include "framework/GdiScope_win.h"
 #include "panel/PanelLayout.h"
 #include "resources/resource.h"
 
 CSkinDialog::CSkinDialog(UINT templateId, UINT skinId, CWnd* parent) : CDialog(templateId, parent)
 {
-    m_skin.Attach(static_cast<HBITMAP>(
-        LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(skinId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    m_skin.LoadBitmap(skinId);
 }
 
 CSkinDialog::~CSkinDialog() { delete m_font; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/EnginePoint.h"
-#include "framework/CWinApp_win.h"
 #include "framework/GdiScope_win.h"
 #include "panel/CBufferDC_win.h"
 #include "panel/CSkinDialog_win.h"
@@ -13,20 +12,14 @@
 
 namespace {
 
-HBITMAP LoadBitmapResource(UINT id)
-{
-    return static_cast<HBITMAP>(
-        LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-}
-
 PixelPoint ToPixelPoint(const POINT& point) { return {point.x, point.y}; }
 
 } // namespace
 
 ZorvoDisplay::ZorvoDisplay() : m_points(InitPositionTable())
 {
-    m_background.Attach(LoadBitmapResource(IDB_SKIN));
-    m_marker.Attach(LoadBitmapResource(IDB_HINT_MARKER));
+    m_background.LoadBitmap(IDB_SKIN);
+    m_marker.LoadBitmap(IDB_HINT_MARKER);
 }
 
 void ZorvoDisplay::SetState(CString state)
