@@ -38,12 +38,11 @@ TEST(Scenario, ReadsEveryStatement)
                                                "  after 750 -> second\n"
                                                "scene second\n"
                                                "  hide anchor-mark\n"
-                                               "scene third\n"
-                                               "  mark fallback\n");
+                                               "  mark 175\n");
     ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
     const Scenario& scenario = result.scenario;
     EXPECT_EQ(scenario.firstScene, "second");
-    ASSERT_EQ(scenario.scenes.size(), 3u);
+    ASSERT_EQ(scenario.scenes.size(), 2u);
     const Scene& one = scenario.scenes[0];
     EXPECT_EQ(one.anchor, (PixelPoint{150, 230}));
     EXPECT_TRUE(one.anchorMark);
@@ -71,10 +70,9 @@ TEST(Scenario, ReadsEveryStatement)
     EXPECT_EQ(one.timedDelayMs, 750);
     EXPECT_EQ(one.timedScene, "second");
     EXPECT_FALSE(scenario.scenes[1].anchorMark);
-    EXPECT_FALSE(scenario.scenes[1].fallbackMark);
+    EXPECT_EQ(one.locationMark, IDB_ANCHOR_MARK_1);
+    EXPECT_EQ(scenario.scenes[1].locationMark, IDB_FALLBACK_OFFSET_MARK);
     EXPECT_EQ(scenario.scenes[1].anchor, (PixelPoint{140, 220}));
-    EXPECT_FALSE(scenario.scenes[2].anchorMark);
-    EXPECT_TRUE(scenario.scenes[2].fallbackMark);
 }
 
 TEST(Scenario, TransitionsPreferTheExactTargetOverAWildcard)
@@ -121,7 +119,8 @@ TEST(Scenario, RejectsBadFilesWithTheLineAndTheReason)
         {"scene a\nanchor -5 10\n", 2, "two numbers"},
         {"scene a\nanchor 99999999999999999999 10\n", 2, "two numbers"},
         {"scene a\nhide board\n", 2, "anchor-mark or page-icon"},
-        {"scene a\nmark anchor\n", 2, "takes fallback"},
+        {"scene a\nmark 216\n", 2, "fallback mark"},
+        {"scene a\nmark\n", 2, "fallback mark"},
         {"scene a\nregion 60\n", 2, "0 to 59"},
         {"scene a\nregion 21x\n", 2, "0 to 59"},
         {"scene a\nregion 21 0\n", 2, "bad template"},
