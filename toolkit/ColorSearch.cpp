@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/PixelRangeSse2.h"
+#include "toolkit/PixelRoute.h"
 #include "toolkit/TemplateSearch.h"
 #include "toolkit/TrueColorView.h"
 
@@ -89,6 +91,13 @@ int CountColorPixels(const CxImage& picture, ColorRef color, int tolerance)
 {
     CxImage converted;
     const TrueColorView view = ViewAsTrueColor(picture, converted);
+    if (CurrentPixelRoute() == PixelRoute::Plain)
+        return CountColorPixelsInViewPlain(view, color, tolerance);
+    return CountColorPixelsInView(view, color, tolerance);
+}
+
+int CountColorPixelsInViewPlain(const TrueColorView& view, ColorRef color, int tolerance)
+{
     const ColorRange range(color, tolerance);
     int count = 0;
     for (int y = 0; y < view.height; ++y) {
@@ -97,6 +106,37 @@ int CountColorPixels(const CxImage& picture, ColorRef color, int tolerance)
             count += range.Holds(row + 3 * x);
     }
     return count;
+}
+
+int CountColorPixelsInView(const TrueColorView& view, ColorRef color, int tolerance)
+{
+#ifdef VANTREL_HAVE_SSE2
+    const ColorRange range(color, tolerance);
+    uint8_t low[3];
+    uint8_t high[3];
+    for (int i = 0; i < 3; ++i) {
+        low[i] = static_cast<uint8_t>(std::clamp(range.low[i], 0, 255));
+        high[i] = static_cast<uint8_t>(std::clamp(range.high[i], 0, 255));
+    }
+    const PixelRangeSse2 wide(low, high);
+    int count = 0;
+    for (int y = 0; y < view.height; ++y) {
+        const uint8_t* row = view.Row(y);
+        int x = 0;
+        // 16 pixels at a time while the 48 bytes lie inside the row; the last block masks the
+        // pixels beyond the view's width.
+        for (; x < view.width && 3 * x + 48 <= view.rowBytesReadable; x += 16) {
+            const int lanes = std::min(16, view.width - x);
+            const uint64_t inside = PixelsInRangeSse2(row + 3 * x, wide) & ((uint64_t{1} << (3 * lanes)) - 1);
+            count += __builtin_popcountll(inside);
+        }
+        for (; x < view.width; ++x)
+            count += range.Holds(row + 3 * x);
+    }
+    return count;
+#else
+    return CountColorPixelsInViewPlain(view, color, tolerance);
+#endif
 }
 
 bool BinarizeBitmap(CxImage& picture, ColorRef foreground, ColorRef background, int tolerance)

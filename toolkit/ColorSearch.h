@@ -8,6 +8,7 @@
 
 #include "framework/PixelGeometry.h"
 #include "toolkit/ImageBuffer.h"
+#include "toolkit/TrueColorView.h"
 
 enum ColorSearchMode { ColorSearchWholeRect = 0, ColorSearchFirstRow = 1 };
 enum ColorSearchSide { ColorSearchLeftOrTop = 0, ColorSearchRightOrBottom = 1 };
@@ -25,6 +26,10 @@ bool FindColorPixel(const CxImage& picture, ColorRef color, PixelPoint& point, i
 
 // Pixels of the whole picture within `tolerance` of `color`.
 int CountColorPixels(const CxImage& picture, ColorRef color, int tolerance);
+// The same on a view: 16 pixels at a time where SSE2 is there, else (and in the plain form)
+// pixel by pixel. Both give the same count.
+int CountColorPixelsInView(const TrueColorView& view, ColorRef color, int tolerance);
+int CountColorPixelsInViewPlain(const TrueColorView& view, ColorRef color, int tolerance);
 
 // Sets every pixel within `tolerance` of `foreground` to `foreground` and every other pixel to
 // `background`; true when at least one pixel became foreground.

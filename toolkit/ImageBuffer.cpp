@@ -7,6 +7,9 @@
 #include <limits>
 #include <new>
 
+#include "toolkit/DifferenceBytes.h"
+#include "toolkit/PixelRoute.h"
+
 namespace {
 
 constexpr long DefaultDpi = 96;
@@ -74,9 +77,20 @@ void CxImage::SetLastError(const char* text) { std::snprintf(m_info.lastError, s
 
 void* CxImage::Create(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t imageType)
 {
-    if (!Destroy())
+    return Make(width, height, bitsPerPixel, imageType, true);
+}
+
+void* CxImage::CreateForOverwrite(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t imageType)
+{
+    return Make(width, height, bitsPerPixel, imageType, false);
+}
+
+void* CxImage::Make(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t imageType, bool clearPixels)
+{
+    if (m_info.pGhost)
         return nullptr;
     if (width == 0 || height == 0) {
+        Destroy();
         SetLastError("CxImage::Create : width and height must be greater than zero");
         return nullptr;
     }
@@ -88,9 +102,17 @@ void* CxImage::Create(uint32_t width, uint32_t height, uint32_t bitsPerPixel, ui
     const uint64_t blockSize = sizeof(ImageInfoHeader) + colors * 4ull + rowWidth * height;
     if (blockSize > CXIMAGE_MAX_MEMORY || width > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()) ||
         height > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
+        Destroy();
         SetLastError("CXIMAGE_MAX_MEMORY exceeded");
         return nullptr;
     }
+
+    // An image of the same size and depth keeps its block: a picture refreshed on every capture
+    // costs no allocation.
+    const bool sameBlock = m_dib && m_head.biWidth == static_cast<int32_t>(width) &&
+                           m_head.biHeight == static_cast<int32_t>(height) && m_head.biBitCount == bits;
+    if (!sameBlock)
+        Destroy();
 
     m_head.biSize = sizeof(ImageInfoHeader);
     m_head.biWidth = static_cast<int32_t>(width);
@@ -105,17 +127,41 @@ void* CxImage::Create(uint32_t width, uint32_t height, uint32_t bitsPerPixel, ui
     m_info.imageType = imageType;
     m_info.lastColorValid = false;
 
-    m_dib = new (std::nothrow) uint8_t[blockSize];
-    if (!m_dib) {
-        Destroy();
-        SetLastError("CxImage::Create can't allocate memory");
-        return nullptr;
+    if (!sameBlock) {
+        m_dib = new (std::nothrow) uint8_t[blockSize];
+        if (!m_dib) {
+            Destroy();
+            SetLastError("CxImage::Create can't allocate memory");
+            return nullptr;
+        }
     }
-    // Palette black and pixels zero, padding included, so that no stale heap bytes reach a file.
-    std::memset(m_dib, 0, blockSize);
     std::memcpy(m_dib, &m_head, sizeof m_head);
+    std::memset(m_dib + sizeof(ImageInfoHeader), 0, GetPaletteSize());
     m_info.pImage = m_dib + sizeof(ImageInfoHeader) + GetPaletteSize();
+    // Pixels zero, padding included, so that no stale heap bytes reach a file; a caller that
+    // overwrites every pixel leaves only the padding to clear.
+    if (clearPixels)
+        std::memset(m_info.pImage, 0, m_head.biSizeImage);
+    else
+        ClearRowPadding();
     return m_dib;
+}
+
+void CxImage::ClearRowPadding()
+{
+    // A last byte only partly used by pixels counts as padding too: pixel writes keep its other bits.
+    const uint32_t used = GetWidth() * GetBpp() / 8;
+    if (!m_dib || used >= m_info.effWidth)
+        return;
+    for (uint32_t y = 0; y < GetHeight(); ++y)
+        std::memset(m_info.pImage + static_cast<size_t>(y) * m_info.effWidth + used, 0, m_info.effWidth - used);
+}
+
+void CxImage::ClearPixels(uint32_t firstRow)
+{
+    if (m_dib && firstRow < GetHeight())
+        std::memset(m_info.pImage + static_cast<size_t>(firstRow) * m_info.effWidth, 0,
+                    static_cast<size_t>(GetHeight() - firstRow) * m_info.effWidth);
 }
 
 void CxImage::Ghost(const CxImage* from)
@@ -270,10 +316,10 @@ void CxImage::Mix(const CxImage& source, int operation, long xOffset, long yOffs
     const bool trueColor = !IsIndexed() && !source.IsIndexed();
     for (long y = firstY; y < endY; ++y) {
         if (trueColor) {
-            uint8_t* a = GetBits(static_cast<uint32_t>(y)) + 3 * firstX;
-            const uint8_t* b = source.GetBits(static_cast<uint32_t>(y + yOffset)) + 3 * (firstX + xOffset);
-            for (long i = 0; i < 3 * (endX - firstX); ++i)
-                a[i] = channel(a[i], b[i]);
+            (CurrentPixelRoute() == PixelRoute::Plain ? XorDifferenceBytesPlain : XorDifferenceBytes)(
+                GetBits(static_cast<uint32_t>(y)) + 3 * firstX,
+                source.GetBits(static_cast<uint32_t>(y + yOffset)) + 3 * (firstX + xOffset),
+                static_cast<size_t>(3 * (endX - firstX)), threshold);
             continue;
         }
         for (long x = firstX; x < endX; ++x) {

@@ -82,6 +82,10 @@ public:
     // Makes an image of the size and depth (0-1 -> 1, 2-4 -> 4, 5-8 -> 8, above 8 -> 24 bits),
     // palette all black, pixel rows zero. Returns the DIB block, null on failure.
     void* Create(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t imageType);
+    // The same for a caller about to write every pixel: the pixel bytes are left as they are
+    // (only the palette and the row padding, which no pixel write reaches, are cleared), and an
+    // image of the same size and depth keeps its block instead of allocating a new one.
+    void* CreateForOverwrite(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t imageType);
     // Frees the block; a ghost frees nothing and returns false.
     bool Destroy();
 
@@ -126,6 +130,11 @@ public:
 
 protected:
     void Startup(uint32_t imageType);
+    void* Make(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t imageType, bool clearPixels);
+    // Zeroes the bytes after each row's pixels, so that no stale bytes reach a file.
+    void ClearRowPadding();
+    // Zeroes the stored rows from `firstRow` (counted from the bottom) up.
+    void ClearPixels(uint32_t firstRow);
     void Ghost(const CxImage* from);
     bool EncodeFile(FILE* stream, uint32_t imageType);
     // True (a failure) when there is no file or no image; the text says which.

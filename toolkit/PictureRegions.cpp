@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "toolkit/ColorSearch.h"
+#include "toolkit/PixelRoute.h"
 #include "toolkit/TemplatePictures.h"
 #include "toolkit/TemplateSearch.h"
 #include "toolkit/TrueColorView.h"
@@ -27,7 +28,8 @@ bool CropPictureRect(const CxImage& picture, const PixelRect& rect, CxImage& cro
         return false;
     const int width = clipped.right - clipped.left + 1;
     const int height = clipped.bottom - clipped.top + 1;
-    if (!crop.Create(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 24, CXIMAGE_FORMAT_UNKNOWN))
+    if (!crop.CreateForOverwrite(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 24,
+                                 CXIMAGE_FORMAT_UNKNOWN))
         return false;
     for (int y = 0; y < height; ++y) {
         uint8_t* to = crop.GetBits(static_cast<uint32_t>(height - 1 - y));
@@ -40,14 +42,29 @@ bool CropPictureRect(const CxImage& picture, const PixelRect& rect, CxImage& cro
 bool FindTemplateInPicture(const CxImage& picture, const CxImage& templ, PixelPoint& point, const PixelRect& rect,
                            int percentage)
 {
-    CxImage crop;
-    PixelPoint origin;
-    if (!CropPictureRect(picture, rect, crop, origin))
+    if (CurrentPixelRoute() == PixelRoute::Plain) {
+        // As each call did on its own: the rectangle cut into a picture of its own, then searched.
+        CxImage crop;
+        PixelPoint origin;
+        PixelPoint found = point;
+        if (!CropPictureRect(picture, rect, crop, origin) || !FindBitmapInBitmapFuzzy(crop, templ, found, percentage))
+            return false;
+        point = PixelPoint{found.x + origin.x, found.y + origin.y};
+        return true;
+    }
+    CxImage convertedPicture;
+    CxImage convertedTemplate;
+    const TrueColorView view = ViewAsTrueColor(picture, convertedPicture);
+    const TrueColorView templateView = ViewAsTrueColor(templ, convertedTemplate);
+    PixelRect clipped;
+    if (!view.IsValid() || !templateView.IsValid() || !ClipToPicture(rect, view.width, view.height, clipped))
         return false;
-    PixelPoint found = point;
-    if (!FindBitmapInBitmapFuzzy(crop, templ, found, percentage))
+    // Searched in place: the clipped rectangle of the picture is a view of its own bytes.
+    const int allowance = percentage ? FuzzyAllowance(percentage, templateView.width, templateView.height) : 0;
+    PixelPoint found;
+    if (!FindTemplateInView(SubView(view, clipped), templateView, allowance, found))
         return false;
-    point = PixelPoint{found.x + origin.x, found.y + origin.y};
+    point = PixelPoint{found.x + clipped.left, found.y + clipped.top};
     return true;
 }
 
@@ -60,9 +77,15 @@ bool FindResTemplateInPicture(const CxImage& picture, int number, PixelPoint& po
 
 int CountColorPixelsInPicture(const CxImage& picture, ColorRef color, const PixelRect& rect, int tolerance)
 {
-    CxImage crop;
-    PixelPoint origin;
-    if (!CropPictureRect(picture, rect, crop, origin))
+    if (CurrentPixelRoute() == PixelRoute::Plain) {
+        CxImage crop;
+        PixelPoint origin;
+        return CropPictureRect(picture, rect, crop, origin) ? CountColorPixels(crop, color, tolerance) : 0;
+    }
+    CxImage converted;
+    const TrueColorView view = ViewAsTrueColor(picture, converted);
+    PixelRect clipped;
+    if (!view.IsValid() || !ClipToPicture(rect, view.width, view.height, clipped))
         return 0;
-    return CountColorPixels(crop, color, tolerance);
+    return CountColorPixelsInView(SubView(view, clipped), color, tolerance);
 }

@@ -9,6 +9,7 @@
 
 #include "framework/PixelGeometry.h"
 #include "toolkit/ImageBuffer.h"
+#include "toolkit/TrueColorView.h"
 
 // The largest difference per colour channel that the template and colour searches take as
 // equal. 2 at start; whoever raises it sets it back to 2 before returning.
@@ -25,3 +26,18 @@ bool FindBitmapInBitmapFuzzy(const CxImage& picture, const CxImage& templ, Pixel
 // The number of wrong pixels a fuzzy search accepts: percentage / 100 of the template's
 // pixels, taken through a single-precision float and truncated (29 % of 100 pixels is 29).
 int FuzzyAllowance(int percentage, int templWidth, int templHeight);
+
+// The search on views of 24-bit pictures with at most `allowance` wrong pixels (0 or less: none).
+// A pixel is wrong when any channel lies outside the template's within g_colorTolerance. All
+// three give the same answer:
+// - FindTemplateInViewPlain walks every position pixel by pixel in row order;
+// - FindTemplateInViewFast tests 16 neighbouring positions at once, first two template pixels
+//   that no one colour can match both, counts a fuzzy search's misses on each pixel's colour
+//   octant before it compares colours, and drops a position as soon as its wrong pixels pass
+//   the allowance;
+// - FindTemplateInView, what the searches run, takes the plain walk where there are too few
+//   positions to pay for the fast one's preparation.
+bool FindTemplateInView(const TrueColorView& picture, const TrueColorView& templ, int allowance, PixelPoint& point);
+bool FindTemplateInViewFast(const TrueColorView& picture, const TrueColorView& templ, int allowance, PixelPoint& point);
+bool FindTemplateInViewPlain(const TrueColorView& picture, const TrueColorView& templ, int allowance,
+                             PixelPoint& point);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/PixelGeometry.h"
 #include "toolkit/ImageBuffer.h"
 
 struct TrueColorView {
@@ -13,6 +14,9 @@ struct TrueColorView {
     ptrdiff_t step = 0;
     int width = 0;
     int height = 0;
+    // Bytes that may be read from the start of each row: the row's own pixels, and for a view of a
+    // part of a picture also the picture's pixels right of it.
+    int rowBytesReadable = 0;
 
     bool IsValid() const { return top != nullptr; }
     const uint8_t* Row(int y) const { return top + y * step; }
@@ -25,3 +29,6 @@ bool CopyAsTrueColor(const CxImage& from, CxImage& to);
 // The view of a 24-bit image, or of `converted` filled from an indexed one. Invalid when the
 // image is empty.
 TrueColorView ViewAsTrueColor(const CxImage& image, CxImage& converted);
+
+// The part `rect` (inside the view, edges included) of a view, reading the same bytes.
+TrueColorView SubView(const TrueColorView& view, const PixelRect& rect);

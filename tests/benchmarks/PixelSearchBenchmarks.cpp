@@ -1,9 +1,15 @@
+// Speed of the pixel loops on the sizes the screen reader uses, each beside its plain form (the
+// loops as they were before they were made fast), so that one run shows before and after.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "toolkit/ColorSearch.h"
 #include "toolkit/DiffPicture.h"
+#include "toolkit/DifferenceBytes.h"
+#include "toolkit/PictureRegions.h"
 #include "toolkit/TemplateSearch.h"
 
 namespace {
@@ -25,78 +31,184 @@ void FillScreenLike(CxImage& image, uint32_t width, uint32_t height, uint32_t se
     }
 }
 
-// The template cut from the picture at (x, y) from the top, or a copy that appears nowhere.
-void CutTemplate(const CxImage& picture, uint32_t x, uint32_t y, uint32_t width, uint32_t height, bool present,
-                 CxImage& templ)
+// Our template art: patterns of the eight colours whose channels are 0 or 255.
+void FillTemplateArt(CxImage& image, uint32_t width, uint32_t height, uint32_t seed)
 {
-    templ.Create(width, height, 24, 0);
-    for (uint32_t ty = 0; ty < height; ++ty) {
-        const uint8_t* from = picture.GetBits(picture.GetHeight() - 1 - (y + ty)) + 3 * x;
-        uint8_t* to = templ.GetBits(height - 1 - ty);
-        for (uint32_t i = 0; i < 3 * width; ++i)
-            to[i] = present ? from[i] : static_cast<uint8_t>(from[i] ^ 0x80);
+    image.Create(width, height, 24, 0);
+    uint32_t state = seed;
+    for (uint32_t y = 0; y < height; ++y) {
+        uint8_t* pixel = image.GetBits(y);
+        for (uint32_t x = 0; x < width; ++x, pixel += 3) {
+            state = state * 1664525u + 1013904223u;
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = (state >> (20 + c)) & 1 ? 255 : 0;
+        }
     }
+}
+
+TrueColorView ViewOf(const CxImage& image)
+{
+    CxImage unused;
+    return ViewAsTrueColor(image, unused);
 }
 
 struct SearchSize {
     uint32_t pictureWidth, pictureHeight, templWidth, templHeight;
     int percentage;
+    int tolerance;
+    bool art; // the template is template art (absent: it appears nowhere in screen-like content)
 };
 
-// The screen reader's searches: a header bar, a button, a fuzzy token, a street mark and a bar in
-// a difference picture. The present template sits at the last position, the slowest to reach.
+// The screen reader's searches: a header bar, a button, the page icon in its strip, an anchor
+// mark in a sector strip, a street mark and a bar in a difference picture. The present template
+// sits at the last position, the slowest to reach.
 const SearchSize Sizes[] = {
-    {89, 25, 86, 4, 0}, {118, 31, 11, 11, 0}, {56, 306, 23, 23, 15}, {425, 300, 7, 23, 0}, {459, 458, 30, 7, 0},
+    {89, 25, 86, 4, 0, 2, false},  {118, 31, 11, 11, 0, 2, false}, {55, 306, 23, 23, 15, 25, true},
+    {60, 601, 7, 23, 0, 35, true}, {425, 300, 7, 23, 0, 2, false}, {459, 458, 30, 7, 0, 2, false},
 };
 
 void BM_TemplateSearch(benchmark::State& state)
 {
     const SearchSize& size = Sizes[state.range(0)];
     const bool present = state.range(1) != 0;
+    const bool plain = state.range(2) != 0;
     CxImage picture;
     FillScreenLike(picture, size.pictureWidth, size.pictureHeight, 7);
     CxImage templ;
-    CutTemplate(picture, size.pictureWidth - size.templWidth, size.pictureHeight - size.templHeight, size.templWidth,
-                size.templHeight, present, templ);
+    if (size.art)
+        FillTemplateArt(templ, size.templWidth, size.templHeight, 5);
+    else
+        FillScreenLike(templ, size.templWidth, size.templHeight, 9);
+    if (present || !size.art) {
+        // Present: the template's pixels at the last position; absent: those pixels turned over.
+        const uint32_t x = size.pictureWidth - size.templWidth;
+        for (uint32_t ty = 0; ty < size.templHeight; ++ty) {
+            const uint8_t* from = templ.GetBits(ty); // stored rows: the bottom rows of both
+            uint8_t* to = picture.GetBits(ty) + 3 * x;
+            for (uint32_t i = 0; i < 3 * size.templWidth; ++i)
+                to[i] = present ? from[i] : static_cast<uint8_t>(from[i] ^ 0x80);
+        }
+    }
+    g_colorTolerance = size.tolerance;
+    const int allowance =
+        FuzzyAllowance(size.percentage, static_cast<int>(size.templWidth), static_cast<int>(size.templHeight));
+    const TrueColorView pictureView = ViewOf(picture);
+    const TrueColorView templateView = ViewOf(templ);
     for (auto _ : state) {
         PixelPoint point;
-        const bool found = size.percentage ? FindBitmapInBitmapFuzzy(picture, templ, point, size.percentage)
-                                           : FindBitmapInBitmap(picture, templ, point);
+        const bool found = plain ? FindTemplateInViewPlain(pictureView, templateView, allowance, point)
+                                 : FindTemplateInViewFast(pictureView, templateView, allowance, point);
         benchmark::DoNotOptimize(found);
         if (found != present)
             state.SkipWithError("unexpected search result");
     }
+    g_colorTolerance = DefaultColorTolerance;
     state.SetLabel(std::to_string(size.templWidth) + "x" + std::to_string(size.templHeight) + " in " +
                    std::to_string(size.pictureWidth) + "x" + std::to_string(size.pictureHeight) +
-                   (size.percentage ? " fuzzy " + std::to_string(size.percentage) + "%" : " exact") +
-                   (present ? " present" : " absent"));
+                   (size.percentage ? " fuzzy " + std::to_string(size.percentage) + "%" : " exact") + " tol " +
+                   std::to_string(size.tolerance) + (present ? " present" : " absent") + (plain ? " PLAIN" : ""));
 }
-BENCHMARK(BM_TemplateSearch)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 0}});
+BENCHMARK(BM_TemplateSearch)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 0}, {0, 1}});
 
 void BM_CountColorPixels(benchmark::State& state)
 {
+    const bool plain = state.range(0) != 0;
     CxImage picture;
     FillScreenLike(picture, 425, 300, 11);
+    const TrueColorView view = ViewOf(picture);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CountColorPixels(picture, MakeColorRef(152, 120, 60), 2));
-    state.SetLabel("425x300");
+        benchmark::DoNotOptimize(plain ? CountColorPixelsInViewPlain(view, MakeColorRef(152, 120, 60), 2)
+                                       : CountColorPixelsInView(view, MakeColorRef(152, 120, 60), 2));
+    state.SetLabel(plain ? "425x300 PLAIN" : "425x300");
 }
-BENCHMARK(BM_CountColorPixels);
+BENCHMARK(BM_CountColorPixels)->Arg(0)->Arg(1);
 
 void BM_DiffBitmaps(benchmark::State& state)
 {
+    const bool plain = state.range(0) != 0;
     CxImage reference;
     FillScreenLike(reference, 459, 458, 3);
     CxImage capture;
+    FillScreenLike(capture, 459, 458, 5);
+    CxImage original;
+    FillScreenLike(original, 459, 458, 5);
     for (auto _ : state) {
         state.PauseTiming();
-        FillScreenLike(capture, 459, 458, 5);
+        std::copy(original.GetBits(), original.GetBits() + original.GetHeader().biSizeImage, capture.GetBits());
         state.ResumeTiming();
-        DiffBitmaps(capture, reference, 10, 0, 0);
+        if (plain) {
+            for (uint32_t y = 0; y < capture.GetHeight(); ++y)
+                XorDifferenceBytesPlain(capture.GetBits(y), reference.GetBits(y), 3 * capture.GetWidth(), 10);
+        } else {
+            DiffBitmaps(capture, reference, 10, 0, 0);
+        }
         benchmark::DoNotOptimize(capture.GetBits(0));
     }
-    state.SetLabel("459x458, threshold 10");
+    state.SetLabel(plain ? "459x458, threshold 10 PLAIN" : "459x458, threshold 10");
 }
-BENCHMARK(BM_DiffBitmaps);
+BENCHMARK(BM_DiffBitmaps)->Arg(0)->Arg(1);
+
+// A snapshot-sized picture made for every capture: zeroed in a new block, or kept and left for
+// the capture to fill.
+void BM_CreateSnapshotPicture(benchmark::State& state)
+{
+    const bool plain = state.range(0) != 0;
+    CxImage picture;
+    for (auto _ : state) {
+        if (plain) {
+            picture.Destroy();
+            picture.Create(858, 629, 32, 0);
+        } else {
+            picture.CreateForOverwrite(858, 629, 32, 0);
+        }
+        benchmark::DoNotOptimize(picture.GetBits(0));
+    }
+    state.SetLabel(plain ? "858x629 new and zeroed PLAIN" : "858x629 block kept");
+}
+BENCHMARK(BM_CreateSnapshotPicture)->Arg(0)->Arg(1);
+
+// The region forms on a window-sized picture: in place, or through a crop as before.
+void BM_RegionTest(benchmark::State& state)
+{
+    const bool plain = state.range(0) != 0;
+    CxImage window;
+    FillScreenLike(window, 858, 629, 13);
+    CxImage templ;
+    FillTemplateArt(templ, 86, 4, 17);
+    const PixelRect rect{300, 200, 388, 224};
+    for (auto _ : state) {
+        PixelPoint point;
+        if (plain) {
+            CxImage crop;
+            PixelPoint origin;
+            benchmark::DoNotOptimize(CropPictureRect(window, rect, crop, origin) &&
+                                     FindTemplateInViewPlain(ViewOf(crop), ViewOf(templ), 0, point));
+        } else {
+            benchmark::DoNotOptimize(FindTemplateInPicture(window, templ, point, rect));
+        }
+    }
+    state.SetLabel(plain ? "86x4 in 89x25 of 858x629 crop PLAIN" : "86x4 in 89x25 of 858x629 in place");
+}
+BENCHMARK(BM_RegionTest)->Arg(0)->Arg(1);
+
+void BM_RegionCount(benchmark::State& state)
+{
+    const bool plain = state.range(0) != 0;
+    CxImage window;
+    FillScreenLike(window, 858, 629, 19);
+    const PixelRect rect{400, 300, 404, 304};
+    for (auto _ : state) {
+        if (plain) {
+            CxImage crop;
+            PixelPoint origin;
+            CropPictureRect(window, rect, crop, origin);
+            benchmark::DoNotOptimize(CountColorPixelsInViewPlain(ViewOf(crop), MakeColorRef(152, 120, 60), 25));
+        } else {
+            benchmark::DoNotOptimize(CountColorPixelsInPicture(window, MakeColorRef(152, 120, 60), rect, 25));
+        }
+    }
+    state.SetLabel(plain ? "5x5 of 858x629 crop PLAIN" : "5x5 of 858x629 in place");
+}
+BENCHMARK(BM_RegionCount)->Arg(0)->Arg(1);
 
 } // namespace

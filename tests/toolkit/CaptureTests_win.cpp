@@ -2,11 +2,17 @@
 
 #include <windows.h>
 
+#include <cstring>
+#include <vector>
+
 #include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
 #include "tests/toolkit/PatternWindow_win.h"
 #include "toolkit/Capture_win.h"
+#include "toolkit/PictureRegions.h"
 #include "toolkit/PixelSearch_win.h"
+#include "toolkit/SnapshotPicture.h"
+#include "toolkit/SnapshotPicture_win.h"
 
 namespace {
 
@@ -138,6 +144,48 @@ TEST_F(ScreenCapture, WindowSearchGivesWindowCoordinatesAndMarksTheScreen)
     window.Repaint();
 
     EXPECT_EQ(CountColorPixelsInWindow(window.Handle(), WindowPattern(5, 7), 5, 7, 5, 7, 0), 1);
+}
+
+TEST_F(ScreenCapture, SnapshotPictureKeepsItsBlockAndHoldsTheSnapshotsPixels)
+{
+    RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+    ASSERT_TRUE(RefreshSnapshotPicture(g_screenSnapshot));
+    const CxImage& picture = SnapshotPicture();
+    const uint8_t* block = picture.GetBits(0);
+    ASSERT_EQ(picture.GetWidth(), 849u);
+    ASSERT_EQ(picture.GetHeight(), 601u);
+
+    // The next capture fills the same block.
+    RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+    ASSERT_TRUE(RefreshSnapshotPicture(g_screenSnapshot));
+    EXPECT_EQ(picture.GetBits(0), block);
+    const POINT probes[] = {{0, 0}, {20, 0}, {847, 599}, {301, 77}};
+    for (const POINT& p : probes) {
+        const RgbQuad c = picture.GetPixelColor(p.x, 600 - p.y, false);
+        EXPECT_EQ(RGB(c.red, c.green, c.blue), WindowPattern(p.x, p.y)) << p.x << "," << p.y;
+    }
+    // 849 pixels leave 1 byte of padding a row: it never carries stale bytes.
+    EXPECT_EQ(picture.GetBits(0)[3 * 849], 0);
+    EXPECT_EQ(picture.GetBits(600)[3 * 849], 0);
+
+    // Byte for byte the rows the display driver gives at 24 bits, padding included.
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = 849;
+    format.bmiHeader.biHeight = 601;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 24;
+    std::vector<uint8_t> rows(picture.GetHeader().biSizeImage);
+    {
+        ScopedWindowDC screen(nullptr);
+        ASSERT_EQ(GetDIBits(screen, g_screenSnapshot, 0, 601, rows.data(), &format, DIB_RGB_COLORS), 601);
+    }
+    for (uint32_t y = 0; y < 601; ++y)
+        rows[y * picture.GetEffWidth() + 3 * 849] = 0; // the padding byte is the picture's own
+    EXPECT_EQ(std::memcmp(rows.data(), picture.GetBits(0), rows.size()), 0);
+
+    EXPECT_FALSE(RefreshSnapshotPicture(nullptr));
+    EXPECT_FALSE(SnapshotPicture().IsValid());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "ToolkitTestResources.h"
@@ -196,6 +197,34 @@ TEST(BitmapConversions, FindColorPixelOnADeviceBitmap)
     point = POINT{7, 7};
     EXPECT_FALSE(FindColorPixel(picture, ResourcePattern(12, 9), point, 20, 0, 30, 17, 0, 0, true));
     EXPECT_EQ(point.x, 7);
+}
+
+TEST(BitmapConversions, DeviceBitmapsOfTheDisplayRoundTripEveryByte)
+{
+    // Odd widths leave padding in the picture's rows; the device bitmap has the display's depth.
+    for (int width : {1, 7, 33, 849}) {
+        SCOPED_TRACE(width);
+        CxImage picture;
+        ASSERT_NE(picture.Create(width, 5, 24, 0), nullptr);
+        for (uint32_t y = 0; y < 5; ++y)
+            for (int i = 0; i < 3 * width; ++i)
+                picture.GetBits(y)[i] = static_cast<uint8_t>(i * 29 + y * 71);
+        ScopedWindowDC screen(nullptr);
+        CBitmap device(picture.MakeBitmap(screen));
+        ASSERT_NE(device.GetSafeHandle(), nullptr);
+        BITMAP description;
+        ASSERT_NE(GetObjectA(device, sizeof description, &description), 0);
+        EXPECT_EQ(description.bmBitsPixel, GetDeviceCaps(screen, BITSPIXEL));
+
+        CxImage back;
+        ASSERT_TRUE(back.CreateFromHBITMAP(device));
+        ASSERT_EQ(back.GetHeader().biSizeImage, picture.GetHeader().biSizeImage);
+        EXPECT_EQ(std::memcmp(back.GetBits(0), picture.GetBits(0), picture.GetHeader().biSizeImage), 0);
+        // Read again into the same image: the block is kept.
+        const uint8_t* block = back.GetBits(0);
+        ASSERT_TRUE(back.CreateFromHBITMAP(device));
+        EXPECT_EQ(back.GetBits(0), block);
+    }
 }
 
 TEST(CGdiObject, DeletesWhatItHolds)

@@ -1,0 +1,56 @@
+// One whole reading pass after the capture on every scene of the shipped scenario, painted as the
+// test page paints it: the location's searches on the snapshot picture (the page icon and the
+// anchor square of a located game) and then the pass (tests, numbers, board scan, trade, owners,
+// snapshots). PLAIN runs the same pass on the plain pixel loops, each region cut out before it is
+// searched, as the pass would have cost call by call before.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "screen/AnchorSearch.h"
+#include "screen/ReaderSignals.h"
+#include "screen/RegionIndex.h"
+#include "settings/OptionSet.h"
+#include "tests/screen/ArtTemplates.h"
+#include "tests/screen/PlacedScreen.h"
+#include "toolkit/PixelRoute.h"
+
+namespace {
+
+void ReadScenePass(benchmark::State& state, const Scene* scene, PixelRoute route)
+{
+    InstallArtTemplates();
+    g_emptyState = CString('.', RegionCount);
+    g_firstGroup = true;
+    PlacedScreen screen;
+    if (!screen.ShowScene(*scene)) {
+        state.SkipWithError("the scene does not paint");
+        return;
+    }
+    SetPixelRoute(route);
+    const PixelPoint hit = SceneAnchor(*scene);
+    const PixelRect square = AnchorSectorRect(7, SceneWindowWidth, SceneWindowHeight, hit);
+    CString read;
+    for (auto _ : state) {
+        PixelPoint anchor;
+        benchmark::DoNotOptimize(SearchAnchor(SnapshotPicture(), SceneWindowWidth, square, anchor));
+        read = screen.ReadLocatedScreen(false);
+        benchmark::DoNotOptimize(read);
+    }
+    SetPixelRoute(PixelRoute::Fast);
+    state.SetLabel(std::string(read.str()));
+}
+
+// One benchmark for each scene and route, named after the scene.
+const bool Registered = [] {
+    for (const Scene& scene : ShippedScenario().scenes) {
+        benchmark::RegisterBenchmark(("BM_ReadingPass/" + scene.name).c_str(), ReadScenePass, &scene, PixelRoute::Fast)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_ReadingPass/" + scene.name + "/PLAIN").c_str(), ReadScenePass, &scene,
+                                     PixelRoute::Plain)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+} // namespace
