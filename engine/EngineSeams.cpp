@@ -1,6 +1,6 @@
 #include "engine/EngineSeams.h"
 
-#include <cstdlib>
+#include "engine/ThreadRandom.h"
 
 EngineSeams g_engineSeams = {ClockSeconds, DrawAfterSeeding, StartWorkerThread};
 
@@ -11,8 +11,8 @@ std::time_t ClockSeconds()
 
 int DrawAfterSeeding(std::time_t seconds)
 {
-    std::srand(static_cast<unsigned>(seconds));
-    return std::rand();
+    SeedThreadRandom(static_cast<unsigned>(seconds));
+    return NextThreadRandom();
 }
 
 int SeedAndDraw()

@@ -9,8 +9,8 @@ class Engine;
 struct EngineSeams {
     // The current time in whole seconds.
     std::time_t (*clockSeconds)();
-    // Seeds the runtime's random generator with the given seconds and returns its first value
-    // (0..RAND_MAX).
+    // Seeds the calling thread's random generator with the given seconds and returns its first
+    // value (0..32767).
     int (*drawAfterSeeding)(std::time_t seconds);
     // Starts Engine::WorkerThreadProc on a thread of its own with the engine as argument;
     // false when the thread could not be started.
@@ -19,7 +19,7 @@ struct EngineSeams {
 
 extern EngineSeams g_engineSeams;
 
-// The defaults: time(), srand-then-rand, and a real thread.
+// The defaults: time(), seed-then-draw on the calling thread's generator, and a real thread.
 std::time_t ClockSeconds();
 int DrawAfterSeeding(std::time_t seconds);
 bool StartWorkerThread(Engine& engine);

@@ -3,3 +3,4 @@
 bool g_autoPlay = false;
 bool g_singleMove = false;
 uint32_t g_playHintTick = 0;
+bool g_playTimeExpired = false;

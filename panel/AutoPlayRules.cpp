@@ -1,0 +1,31 @@
+#include "panel/AutoPlayRules.h"
+
+#include "panel/PlayTimers.h"
+#include "screen/RegionIndex.h"
+#include "settings/OptionSet.h"
+#include "toolkit/PlayFlags.h"
+
+bool StopsAtGameOver(const CString& state)
+{
+    if (state.GetLength() <= RegionPlayAgain || state[RegionPlayAgain] != 'X')
+        return false;
+    return !g_alwaysPlayAgain || g_playTimeExpired;
+}
+
+bool SingleMoveEnds(bool listEmpty, std::uint32_t now, std::uint32_t playHintTick)
+{
+    return !listEmpty || now - playHintTick >= SingleMoveRetryMs;
+}
+
+void HoldPlayAgainForPlayTime()
+{
+    if (g_playTime < PlayTimeUnlimited && !g_alwaysPlayAgain)
+        g_alwaysPlayAgain = true;
+}
+
+bool ShowsBoardSelection(const CString& state)
+{
+    if (state.GetLength() < RegionCount)
+        return false;
+    return state[RegionSelectDone] == 'X' || state[RegionBoardSelect] == 'X';
+}
