@@ -22,6 +22,9 @@ inline constexpr int BoardDiffThreshold = 10;
 // drawn over each found place so that it is not found again.
 inline constexpr int MarkBars[2] = {IDB_MARK_BAR_ACROSS, IDB_MARK_BAR_DOWN};
 inline constexpr int MarkBlotHalfSize = 3;
+// A board has 28 squares that can be owned, so a scan that finds more marks than that is not
+// looking at a selection screen (a board that equals the reference over a wide area): it gives none.
+inline constexpr int MaxBoardMarks = 28;
 
 // Player panels: the probe of each street in the user's row; the rows of players 2, 3 and 4 lie
 // PanelRowStep, 2 x PanelRowStep and 3 x PanelRowStep pixels lower.

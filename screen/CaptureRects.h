@@ -7,5 +7,6 @@
 
 // The board: 459 x 458 pixels, the size of the reference boards; also the board scan's capture.
 inline constexpr PixelRect BoardCaptureRect{-52, -208, 406, 249};
-inline constexpr PixelRect TradeDialogCaptureRect{54, -63, 300, 61};
+// The trade dialog from above its first colour group's cards (their probes lie at -74) to below its last.
+inline constexpr PixelRect TradeDialogCaptureRect{54, -80, 300, 61};
 inline constexpr PixelRect TradePartnerCaptureRect{416, -59, 696, 67};

@@ -37,6 +37,10 @@ inline constexpr unsigned PageResizeFlags = 0x206; // SWP_NOMOVE | SWP_NOZORDER 
 // The zoom reset waits this long after a new game window was found (and until it is in front).
 inline constexpr unsigned ZoomResetDelayMs = 3000;
 
+// A remembered game window is given up after this many calls in a row whose anchor search failed
+// (one full round of the sectors), so that the window search looks at the windows again.
+inline constexpr int RememberedWindowMissLimit = 6;
+
 // Page icon 988: searched in the window's right strip, PageIconStripWidth pixels wide, between the
 // rows PageIconStripTop and PageIconStripBottom, with up to PageIconWrongPercent wrong pixels.
 inline constexpr int PageIcon = IDB_PAGE_ICON;

@@ -7,6 +7,7 @@
 
 #include "framework/PixelGeometry.h"
 #include "resources/resource.h"
+#include "screen/ReaderSignals.h"
 #include "screen/RegionIndex.h"
 
 inline constexpr int MaxRegionTemplates = 5;
@@ -96,7 +97,6 @@ inline constexpr PixelRect PlayAgainMarkFoundRect{30, -12, 152, 15};
 inline constexpr int WideButtonMarkClickFlag = -1000;
 
 // Where the engine clicks to choose player 2, 3 and 4, as offsets from the anchor.
-inline constexpr int PlayerClickPointCount = 3;
 inline constexpr PixelPoint PlayerClickOffsets[PlayerClickPointCount] = {{535, -40}, {554, 3}, {535, 46}};
 
 // The order of the reading pass's region tests. Right after region 17 is tested, a shown region 36

@@ -1,0 +1,53 @@
+#include "screen/CapturePictures_host.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "screen/CapturePictures.h"
+#include "screen/RegionIndex.h"
+
+namespace {
+
+std::unique_ptr<CxImage> g_snapshots[RegionCount];
+CxImage g_capture;
+
+void MoveInto(CxImage& from, CxImage& to)
+{
+    to.Destroy();
+    if (!from.IsValid() || !to.Create(from.GetWidth(), from.GetHeight(), from.GetBpp(), CXIMAGE_FORMAT_UNKNOWN))
+        return;
+    for (uint32_t row = 0; row < from.GetHeight(); ++row) {
+        const uint8_t* source = from.GetBits(row);
+        std::copy(source, source + from.GetEffWidth(), to.GetBits(row));
+    }
+    from.Destroy();
+}
+
+} // namespace
+
+bool HasRegionSnapshot(int region) { return region >= 0 && region < RegionCount && g_snapshots[region]; }
+
+void KeepRegionSnapshot(int region, CxImage& picture)
+{
+    if (region < 0 || region >= RegionCount || !picture.IsValid())
+        return;
+    g_snapshots[region] = std::make_unique<CxImage>();
+    MoveInto(picture, *g_snapshots[region]);
+}
+
+void KeepCapturePicture(CxImage& picture) { MoveInto(picture, g_capture); }
+
+const CxImage* RegionSnapshotPicture(int region)
+{
+    return HasRegionSnapshot(region) ? g_snapshots[region].get() : nullptr;
+}
+
+const CxImage& CapturePicture() { return g_capture; }
+
+void ForgetCapturePictures()
+{
+    for (auto& snapshot : g_snapshots)
+        snapshot.reset();
+    g_capture.Destroy();
+    g_captureRect = PixelRect{};
+}

@@ -1,0 +1,12 @@
+// The reading pass's pictures as the hint display draws them: device bitmaps with white as the
+// transparent colour. Built before the program starts, each empty; each deletes its bitmap at exit.
+#pragma once
+
+#include "screen/CapturePictures.h"
+#include "screen/RegionIndex.h"
+#include "toolkit/TransBmp_win.h"
+
+// One per region index; each is filled the first time its region is shown and then kept.
+extern CTransBmp g_regionSnapshots[RegionCount];
+// The latest capture of the board, the trade dialog or the trade partners' area (g_captureRect).
+extern CTransBmp g_captureBitmap;

@@ -1,0 +1,10 @@
+#include "screen/GameScreen.h"
+#include "screen/ReaderSignals.h"
+#include "toolkit/Input_win.h"
+
+CString GameScreen::ReadScreen()
+{
+    if (!Locate())
+        return g_emptyState;
+    return ReadLocatedScreen(IsMouseButtonDown(0));
+}

@@ -1,0 +1,29 @@
+#include "screen/SnapshotCut.h"
+
+#include <cstring>
+
+#include "toolkit/PictureRegions.h"
+#include "toolkit/TrueColorView.h"
+
+bool CutPictureRect(const CxImage& picture, const PixelRect& rect, CxImage& cut)
+{
+    cut.Destroy();
+    if (rect.right < rect.left || rect.bottom < rect.top)
+        return false;
+    const long long width = static_cast<long long>(rect.right) - rect.left + 1;
+    const long long height = static_cast<long long>(rect.bottom) - rect.top + 1;
+    if (!cut.Create(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 24, CXIMAGE_FORMAT_UNKNOWN))
+        return false;
+
+    CxImage converted;
+    const TrueColorView view = ViewAsTrueColor(picture, converted);
+    PixelRect inside;
+    if (!view.IsValid() || !ClipToPicture(rect, view.width, view.height, inside))
+        return true;
+    const size_t bytes = static_cast<size_t>(inside.right - inside.left + 1) * 3;
+    for (int y = inside.top; y <= inside.bottom; ++y) {
+        uint8_t* to = cut.GetBits(static_cast<uint32_t>(rect.bottom - y)) + 3 * (inside.left - rect.left);
+        std::memcpy(to, view.Row(y) + 3 * inside.left, bytes);
+    }
+    return true;
+}
