@@ -22,9 +22,16 @@ std::string FuzzGlyphReader(const uint8_t* data, size_t size);
 // scene of a scenario it accepts.
 std::string FuzzScenarioParser(const uint8_t* data, size_t size);
 
+// The reading pass over a snapshot picture (noise, the page's scenes with pixels flipped or cut
+// to any size, all black, all white) at the anchor the scene was painted at, the one the
+// location's search finds, or anywhere near the picture.
+std::string FuzzReadingPass(const uint8_t* data, size_t size);
+
 // Seeds: inputs that decode to what the program meets in use, for the fuzzers to start from
 // and the seeded tests to mutate.
 std::vector<std::string> SettingsSeeds();
 std::vector<std::string> GlyphSeeds();
+// One input for each of the shipped scenes, unchanged, at its anchor.
+std::vector<std::string> ReadingPassSeeds();
 // scenarioDir holds the page's scenario files.
 std::vector<std::string> ScenarioSeeds(const std::string& scenarioDir);

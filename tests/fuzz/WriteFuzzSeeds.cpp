@@ -23,12 +23,13 @@ bool WriteSeeds(const std::string& folder, const std::vector<std::string>& seeds
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: write_fuzz_seeds <folder with settings/, glyphs/ and scenario/>\n");
+        std::fprintf(stderr, "usage: write_fuzz_seeds <folder with settings/, glyphs/, scenario/ and reading-pass/>\n");
         return 2;
     }
     const std::string folder = argv[1];
     if (!WriteSeeds(folder + "/settings", SettingsSeeds()) || !WriteSeeds(folder + "/glyphs", GlyphSeeds()) ||
-        !WriteSeeds(folder + "/scenario", ScenarioSeeds(GAMEPAGE_SCENARIO_DIR))) {
+        !WriteSeeds(folder + "/scenario", ScenarioSeeds(GAMEPAGE_SCENARIO_DIR)) ||
+        !WriteSeeds(folder + "/reading-pass", ReadingPassSeeds())) {
         std::fprintf(stderr, "write_fuzz_seeds: cannot write into %s\n", argv[1]);
         return 1;
     }
