@@ -3,33 +3,14 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <vector>
 
 #include "framework/CGdiObject_win.h"
+#include "tests/support/FreeGdiHandles_win.h"
 #include "tests/toolkit/PatternWindow_win.h"
 #include "toolkit/Capture_win.h"
 #include "toolkit/PixelSearch_win.h"
 
 namespace {
-
-// Far above any per-process GDI limit: counting stops here in case the platform never refuses.
-constexpr int FreeGdiHandlesCap = 200000;
-
-// How many more GDI objects this process can make: create until the platform refuses, then
-// free them all again.
-int FreeGdiHandles()
-{
-    std::vector<HRGN> regions;
-    regions.reserve(70000);
-    while (HRGN region = CreateRectRgn(0, 0, 1, 1)) {
-        regions.push_back(region);
-        if (static_cast<int>(regions.size()) >= FreeGdiHandlesCap)
-            break;
-    }
-    for (HRGN region : regions)
-        DeleteObject(region);
-    return static_cast<int>(regions.size());
-}
 
 // The project's leak guard: a reading pass's GDI work, many times over, must give back every
 // handle it takes.
