@@ -6,6 +6,8 @@
 //   scene <name>                           starts a scene; the lines below describe it
 //   anchor <x> <y>                         the anchor as a page point (default 140 220)
 //   hide anchor-mark | page-icon           leaves out the location marks
+//   mark <template>                        the mark the game is located by: an anchor mark (default
+//                                          998, with its dark bar and orange mark) or a fallback mark
 //   region <index> [<template>]            a region's element (default its first template)
 //   number <reader> <value> [tall|short]   a number in a reader's rectangle (default tall font)
 //   board <204|256> [dim [<street>...]]    the board; "dim" dims it but for the listed streets
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "framework/PixelGeometry.h"
+#include "resources/resource.h"
 
 enum class ClickTargetKind { Region, Street, BoardMark, Player };
 
@@ -89,6 +92,7 @@ struct Scene {
     std::string name;
     PixelPoint anchor{140, 220};
     bool anchorMark = true;
+    int locationMark = IDB_ANCHOR_MARK_1; // the anchor mark, or a fallback mark placed so that it gives the anchor
     bool pageIcon = true;
     std::vector<SceneRegion> regions;
     std::vector<SceneNumber> numbers;
@@ -103,6 +107,13 @@ struct Scene {
     // The scene that a click on the target leads to, or nullptr when the click is unknown here.
     const std::string* TransitionFor(const ClickTarget& target) const;
 };
+
+// The marks a scene can be located by: the three anchor marks and the fallback marks.
+bool IsAnchorMark(int templateId);
+bool IsLocationMark(int templateId);
+// Where the mark's centre stands for the anchor: on it for an anchor mark, else where a hit gives
+// the anchor with the offset of the mark's fallback row.
+PixelPoint LocationMarkCentre(PixelPoint anchor, int templateId);
 
 struct Scenario {
     std::string firstScene;

@@ -37,7 +37,8 @@ TEST(Scenario, ReadsEveryStatement)
                                                "  click player 4 -> second\n"
                                                "  after 750 -> second\n"
                                                "scene second\n"
-                                               "  hide anchor-mark\n");
+                                               "  hide anchor-mark\n"
+                                               "  mark 175\n");
     ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
     const Scenario& scenario = result.scenario;
     EXPECT_EQ(scenario.firstScene, "second");
@@ -69,6 +70,8 @@ TEST(Scenario, ReadsEveryStatement)
     EXPECT_EQ(one.timedDelayMs, 750);
     EXPECT_EQ(one.timedScene, "second");
     EXPECT_FALSE(scenario.scenes[1].anchorMark);
+    EXPECT_EQ(one.locationMark, IDB_ANCHOR_MARK_1);
+    EXPECT_EQ(scenario.scenes[1].locationMark, IDB_FALLBACK_OFFSET_MARK);
     EXPECT_EQ(scenario.scenes[1].anchor, (PixelPoint{140, 220}));
 }
 
@@ -116,6 +119,8 @@ TEST(Scenario, RejectsBadFilesWithTheLineAndTheReason)
         {"scene a\nanchor -5 10\n", 2, "two numbers"},
         {"scene a\nanchor 99999999999999999999 10\n", 2, "two numbers"},
         {"scene a\nhide board\n", 2, "anchor-mark or page-icon"},
+        {"scene a\nmark 216\n", 2, "fallback mark"},
+        {"scene a\nmark\n", 2, "fallback mark"},
         {"scene a\nregion 60\n", 2, "0 to 59"},
         {"scene a\nregion 21x\n", 2, "0 to 59"},
         {"scene a\nregion 21 0\n", 2, "bad template"},

@@ -68,7 +68,7 @@ bool IsCloseSideTemplate(int id)
 }
 
 // The templates a scene may show for a region: its own, without the anchor marks that region 20
-// also searches (the page draws the anchor mark on every scene).
+// also searches (the page draws them as the location mark).
 bool RegionMayShow(int region, int id)
 {
     int count = RegionTemplateCount(region);
@@ -116,7 +116,7 @@ void AddBoard(const Scene& scene, SceneLayoutResult& out)
 // trade dialog covers the bar's right part and leaves far more than the needed count.
 void AddAnchorColours(const Scene& scene, SceneLayoutResult& out)
 {
-    if (!scene.anchorMark)
+    if (!scene.anchorMark || !IsAnchorMark(scene.locationMark))
         return;
     out.items.push_back(Fill(Offset(Exclusive(AnchorDarkBarRect), scene.anchor), AnchorDarkBarColour));
     PixelRect orange = Offset(Exclusive(AnchorOrangeBelowRect), scene.anchor);
@@ -124,17 +124,18 @@ void AddAnchorColours(const Scene& scene, SceneLayoutResult& out)
     out.placed.push_back({orange, "the anchor's orange mark"});
 }
 
-// Template 998 with its centre on the anchor.
+// The location mark: an anchor mark with its centre on the anchor, or a fallback mark where its
+// hit gives the anchor.
 void AddAnchorMark(const Scene& scene, SceneLayoutResult& out)
 {
     if (!scene.anchorMark)
         return;
-    const ScreenTemplate* mark = FindScreenTemplate(IDB_ANCHOR_MARK_1);
-    PixelPoint a = scene.anchor;
-    PixelRect markRect{a.x - mark->width / 2, a.y - mark->height / 2, a.x - mark->width / 2 + mark->width,
-                       a.y - mark->height / 2 + mark->height};
-    out.items.push_back(Picture(IDB_ANCHOR_MARK_1, markRect));
-    out.placed.push_back({markRect, "the anchor mark"});
+    const ScreenTemplate* mark = FindScreenTemplate(scene.locationMark);
+    PixelPoint c = LocationMarkCentre(scene.anchor, scene.locationMark);
+    PixelRect markRect{c.x - mark->width / 2, c.y - mark->height / 2, c.x - mark->width / 2 + mark->width,
+                       c.y - mark->height / 2 + mark->height};
+    out.items.push_back(Picture(scene.locationMark, markRect));
+    out.placed.push_back({markRect, "the location mark"});
 }
 
 void AddPanels(const Scene& scene, SceneLayoutResult& out)

@@ -111,7 +111,7 @@ CString ExpectedSceneState(const Scene& scene)
     CString state('.', RegionCount);
     for (const SceneRegion& shown : scene.regions)
         state.SetAt(shown.region, 'X');
-    if (scene.anchorMark)
+    if (scene.anchorMark && IsAnchorMark(scene.locationMark))
         state.SetAt(RegionPlayAgain, 'X');
     if (scene.ShowsRegion(RegionTurnButton))
         state.SetAt(RegionTurnReset, '.');
