@@ -33,5 +33,5 @@ std::vector<std::string> SettingsSeeds();
 std::vector<std::string> GlyphSeeds();
 // One input for each of the shipped scenes, unchanged, at its anchor.
 std::vector<std::string> ReadingPassSeeds();
-// scenarioDir holds the page's scenario files.
+// scenarioDir holds the page's scenario files (*.txt).
 std::vector<std::string> ScenarioSeeds(const std::string& scenarioDir);

@@ -15,6 +15,7 @@
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/PlacedScreen.h"
 #include "toolkit/SnapshotPicture.h"
+#include "toolkit/TemplateSearch.h"
 
 namespace {
 
@@ -189,6 +190,8 @@ std::string CheckPass(const PassResult& pass, PixelPoint anchor)
     }
     if (pass.auctionPrice < 0 || pass.auctionBid < 0)
         problems += "a negative auction number; ";
+    if (g_colorTolerance != DefaultColorTolerance)
+        problems += "the colour tolerance was left at " + std::to_string(g_colorTolerance) + "; ";
     return problems;
 }
 
@@ -214,7 +217,7 @@ std::string FuzzReadingPass(const uint8_t* data, size_t size)
     g_firstGroup = bytes.Bool();
 
     PlacedScreen screen;
-    screen.Place(anchor);
+    screen.LayOutAt(anchor);
     FillRowPadding(snapshot, 0x00);
     const PassResult pass = ReadOnce(screen);
     std::string problems = CheckPass(pass, anchor);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,10 +54,17 @@ std::vector<std::string> ScenarioSeeds(const std::string& scenarioDir)
         "  number auction-price 1234 short\n  trade left 1* 2\n  trade right 5\n  panel 2 0 1\n"
         "  after 500 -> a\n",
     };
-    std::ifstream file(scenarioDir + "/whole-game.txt", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!text.str().empty())
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(scenarioDir)) {
+        if (entry.path().extension() == ".txt")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end()); // the same seeds in the same order on every machine
+    for (const auto& path : files) {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
         seeds.push_back(text.str());
+    }
     return seeds;
 }
