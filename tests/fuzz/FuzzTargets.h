@@ -22,7 +22,7 @@ std::string FuzzGlyphReader(const uint8_t* data, size_t size);
 // scene of a scenario it accepts.
 std::string FuzzScenarioParser(const uint8_t* data, size_t size);
 
-// The reading pass over a snapshot picture (noise, the page's scenes with pixels flipped or cut
+// The reading pass and the number readers over a snapshot picture (noise, the page's scenes with pixels flipped or cut
 // to any size, all black, all white) at the anchor the scene was painted at, the one the
 // location's search finds, or anywhere near the picture.
 std::string FuzzReadingPass(const uint8_t* data, size_t size);

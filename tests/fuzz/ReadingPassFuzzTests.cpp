@@ -5,5 +5,5 @@
 
 TEST(SeededFuzzing, ReadingPassGivesAStateStringAndKeepsItsMarksAndOwnersInRange)
 {
-    RunSeeded({"reading-pass", FuzzReadingPass, ReadingPassSeeds(), {std::string(1, '\0'), "\x01", "\xff\xff"}, 120});
+    RunSeeded({"reading-pass", FuzzReadingPass, ReadingPassSeeds(), {std::string(1, '\0'), "\x01", "\xff\xff"}, 100});
 }

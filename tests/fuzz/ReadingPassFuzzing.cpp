@@ -225,6 +225,13 @@ std::string FuzzReadingPass(const uint8_t* data, size_t size)
     FillRowPadding(snapshot, 0xFF);
     if (!(ReadOnce(screen) == pass))
         problems += "the bytes after the rows' last pixels changed what the pass read; ";
+    // The number readers on whatever the picture shows where they look.
+    screen.ReadAuctionPrice();
+    screen.ReadAuctionBid();
+    screen.ReadGameOverTokens();
+    screen.ReadGameOverScore();
+    if (g_colorTolerance != DefaultColorTolerance)
+        problems += "a number reader left the colour tolerance at " + std::to_string(g_colorTolerance) + "; ";
     // With the primary button down the pass gives the last state unchanged.
     if (screen.ReadLocatedScreen(true).str() != pass.state)
         problems += "with the button down the state string changed; ";
