@@ -11,6 +11,7 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,9 @@ TEST(ReadingPassSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
             handlesAfterWarmUp = FreeGdiHandles();
             privateAfterWarmUp = PrivateMemory();
         }
+        // The trend in tenths of the run, to tell a steady growth from a step.
+        if (round > length.warmUp && (round - length.warmUp) % std::max(rounds / 10, 1) == 0)
+            std::printf("soak: round %d: private memory %zu KiB\n", round, static_cast<size_t>(PrivateMemory() / 1024));
         const CString state = screen.ReadScreen();
         ASSERT_EQ(state.GetLength(), RegionCount) << "round " << round;
         sceneReads += sceneStates.count(state.str()) != 0;
