@@ -1,5 +1,6 @@
-// The leak guards' count: how many more GDI objects this process can make. It creates regions
-// until the platform refuses, then frees them all again.
+// The leak guard's count: how many more GDI objects this process can make. It creates small
+// regions until the platform refuses, then frees them all again, so a leak of any kind of GDI
+// object shows as fewer free handles.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +8,7 @@
 #include <vector>
 
 // Far above any per-process GDI limit: counting stops here in case the platform never refuses.
-constexpr int FreeGdiHandlesCap = 200000;
+inline constexpr int FreeGdiHandlesCap = 200000;
 
 inline int FreeGdiHandles()
 {
