@@ -2,6 +2,7 @@
 
 #include "screen/LocationFacts.h"
 #include "screen/LocationState.h"
+#include "toolkit/Geometry.h"
 #include "toolkit/PictureRegions.h"
 #include "toolkit/TemplateSearch.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 constexpr int LastRotatingSector = 6;
 constexpr int LocatedSector = 7;
-
-PixelRect About(const PixelRect& offsets, PixelPoint p)
-{
-    return {p.x + offsets.left, p.y + offsets.top, p.x + offsets.right, p.y + offsets.bottom};
-}
 
 bool CountReaches(const CxImage& picture, unsigned colour, const PixelRect& rect, int tolerance, int minimum)
 {
@@ -64,15 +60,15 @@ bool FindAnchorMark(const CxImage& picture, const PixelRect& rect, PixelPoint& h
 
 bool ConfirmAnchorMark(const CxImage& picture, PixelPoint hit)
 {
-    const PixelRect bar = About(AnchorDarkBarRect, hit);
+    const PixelRect bar = OffsetRectBy(AnchorDarkBarRect, hit);
     const bool darkBar =
         CountReaches(picture, AnchorDarkBarColour, bar, AnchorDarkBarTolerance, AnchorDarkBarMinCount) ||
         CountReaches(picture, AnchorDarkBarBlack, bar, AnchorDarkBarTolerance, AnchorDarkBarMinCount);
     if (!darkBar)
         return false;
-    return CountReaches(picture, AnchorOrangeColour, About(AnchorOrangeBelowRect, hit), g_colorTolerance,
+    return CountReaches(picture, AnchorOrangeColour, OffsetRectBy(AnchorOrangeBelowRect, hit), g_colorTolerance,
                         AnchorOrangeMinCount) ||
-           CountReaches(picture, AnchorOrangeColour, About(AnchorOrangeAboveRect, hit), g_colorTolerance,
+           CountReaches(picture, AnchorOrangeColour, OffsetRectBy(AnchorOrangeAboveRect, hit), g_colorTolerance,
                         AnchorOrangeMinCount);
 }
 

@@ -1,5 +1,6 @@
-// The reading pass's pictures as the hint display draws them: device bitmaps with white as the
-// transparent colour. Built before the program starts, each empty; each deletes its bitmap at exit.
+// The reading pass's pictures as the hint display draws them: bitmaps (device-independent
+// sections, so that keeping one needs no screen context) with white as the transparent colour. Built before the program
+// starts, each empty; each deletes its bitmap at exit.
 #pragma once
 
 #include "screen/CapturePictures.h"

@@ -3,16 +3,12 @@
 #include "screen/AnchorSearch.h"
 #include "screen/ReaderSignals.h"
 #include "screen/RegionTable.h"
+#include "toolkit/Geometry.h"
 #include "toolkit/PictureRegions.h"
 #include "toolkit/SnapshotPicture.h"
 #include "toolkit/TemplateSearch.h"
 
 namespace {
-
-PixelRect About(const PixelRect& offsets, PixelPoint p)
-{
-    return {p.x + offsets.left, p.y + offsets.top, p.x + offsets.right, p.y + offsets.bottom};
-}
 
 // Searches the templates first to last - 1 of the region's list in `rect`; the first found gives
 // its centre in `hit`.
@@ -82,13 +78,13 @@ char GameScreen::TestRegion13()
     PixelPoint hit;
     g_colorTolerance = close.tolerance;
     if (FindAnyTemplate(RegionClose, 0, close.secondFrom, m_regions[RegionClose], hit)) {
-        m_regions[RegionClose] = About(CloseFoundRect, hit);
+        m_regions[RegionClose] = OffsetRectBy(CloseFoundRect, hit);
         return Answer(true);
     }
-    m_regions[RegionClose] = About(CloseSideSearchRect, GetAnchor());
+    m_regions[RegionClose] = OffsetRectBy(CloseSideSearchRect, GetAnchor());
     g_colorTolerance = close.secondTolerance;
     if (FindAnyTemplate(RegionClose, close.secondFrom, RegionTemplateCount(RegionClose), m_regions[RegionClose], hit)) {
-        m_regions[RegionClose] = About(CloseSideFoundRect, hit);
+        m_regions[RegionClose] = OffsetRectBy(CloseSideFoundRect, hit);
         return Answer(true);
     }
     return Answer(false);
@@ -104,10 +100,10 @@ char GameScreen::TestRegion20()
     if (FindAnyTemplate(RegionPlayAgain, 0, playAgain.secondFrom, m_regions[RegionPlayAgain], hit))
         return Answer(true);
     g_colorTolerance = playAgain.secondTolerance;
-    m_regions[RegionPlayAgain] = About(PlayAgainMarkSearchRect, GetAnchor());
+    m_regions[RegionPlayAgain] = OffsetRectBy(PlayAgainMarkSearchRect, GetAnchor());
     if (FindAnchorMark(SnapshotPicture(), m_regions[RegionPlayAgain], hit) &&
         ConfirmAnchorMark(SnapshotPicture(), hit)) {
-        m_regions[RegionPlayAgain] = About(PlayAgainMarkFoundRect, hit);
+        m_regions[RegionPlayAgain] = OffsetRectBy(PlayAgainMarkFoundRect, hit);
         return Answer(true);
     }
     return Answer(false);

@@ -22,4 +22,6 @@ PixelRect OffsetRectX(const PixelRect& rect, int d) { return {rect.left + d, rec
 
 PixelRect OffsetRectY(const PixelRect& rect, int d) { return {rect.left, rect.top + d, rect.right, rect.bottom + d}; }
 
+PixelRect OffsetRectBy(const PixelRect& rect, PixelPoint by) { return OffsetRectY(OffsetRectX(rect, by.x), by.y); }
+
 PixelRect NormalizeRect(const PixelRect& rect) { return OffsetRectY(OffsetRectX(rect, -rect.left), -rect.top); }

@@ -16,6 +16,8 @@ bool IsPointInWindowRect(const PixelRect& windowRect, int x, int y);
 
 PixelRect OffsetRectX(const PixelRect& rect, int d);
 PixelRect OffsetRectY(const PixelRect& rect, int d);
+// The rectangle moved by the point: offsets about a point made a rectangle.
+PixelRect OffsetRectBy(const PixelRect& rect, PixelPoint by);
 
 // The rectangle moved so that its top-left corner is the origin.
 PixelRect NormalizeRect(const PixelRect& rect);

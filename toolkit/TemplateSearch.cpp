@@ -41,6 +41,9 @@ bool FindBitmap(const CxImage& picture, const CxImage& templ, PixelPoint& point)
 
 bool FindBitmapInBitmapFuzzy(const CxImage& picture, const CxImage& templ, PixelPoint& point, int percentage)
 {
+    // No count of wrong pixels lies within a negative share.
+    if (percentage < 0)
+        return false;
     return Search(picture, templ, percentage, point);
 }
 

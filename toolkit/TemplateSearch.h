@@ -20,7 +20,7 @@ constexpr int DefaultColorTolerance = 2;
 bool FindBitmapInBitmap(const CxImage& picture, const CxImage& templ, PixelPoint& point);
 bool FindBitmap(const CxImage& picture, const CxImage& templ, PixelPoint& point);
 
-// Up to FuzzyAllowance(percentage, ...) template pixels may disagree.
+// Up to FuzzyAllowance(percentage, ...) template pixels may disagree; a negative percentage never matches.
 bool FindBitmapInBitmapFuzzy(const CxImage& picture, const CxImage& templ, PixelPoint& point, int percentage);
 
 // The number of wrong pixels a fuzzy search accepts: percentage / 100 of the template's

@@ -90,10 +90,11 @@ public:
         RECT page = m_page.ChildRect(m_pageWindow);
         m_pageOrigin = PixelPoint{page.left - frame.left, page.top - frame.top};
         m_anchor = PixelPoint{m_pageOrigin.x + scene.anchor.x, m_pageOrigin.y + scene.anchor.y};
-        // Wait until the scene is painted: the anchor mark stands at the anchor.
-        PagePixels mark = Artwork(IDB_ANCHOR_MARK_1);
-        PixelRect at{m_anchor.x - mark.width / 2, m_anchor.y - mark.height / 2,
-                     m_anchor.x - mark.width / 2 + mark.width - 1, m_anchor.y - mark.height / 2 + mark.height - 1};
+        // Wait until the scene is painted: the location mark stands where it gives the anchor.
+        PagePixels mark = Artwork(LocationMarkOf(scene));
+        PixelPoint centre = LocationMarkCentre(m_anchor, LocationMarkOf(scene));
+        PixelRect at{centre.x - mark.width / 2, centre.y - mark.height / 2, centre.x - mark.width / 2 + mark.width - 1,
+                     centre.y - mark.height / 2 + mark.height - 1};
         for (int tries = 0; tries < 100; ++tries) {
             if (CaptureScreenRect(frame, m_capture) && FindPicture(m_capture, mark, at, 0).x >= 0)
                 return true;
@@ -129,15 +130,19 @@ void ExpectSceneOnScreen(ShownPage& shown, const Scene& scene)
             << "region " << region.region << " template " << id;
     }
 
-    // The anchor mark centred on the anchor, with the colour counts that confirm it.
-    PagePixels mark = Artwork(IDB_ANCHOR_MARK_1);
-    PixelPoint found = FindPicture(capture, mark, Shift({-30, -30, 30, 30}, a), 0);
-    EXPECT_EQ(found.x + mark.width / 2, a.x);
-    EXPECT_EQ(found.y + mark.height / 2, a.y);
-    EXPECT_GE(CountNear(capture, Shift(AnchorDarkBarRect, a), AnchorDarkBarColour, AnchorDarkBarTolerance),
-              AnchorDarkBarMinCount);
-    EXPECT_GE(CountNear(capture, Shift(AnchorOrangeBelowRect, a), AnchorOrangeColour, AnchorMarkTolerance),
-              AnchorOrangeMinCount);
+    // The location mark where its hit gives the anchor; the anchor mark with the colour counts that
+    // confirm it.
+    PagePixels mark = Artwork(LocationMarkOf(scene));
+    const PixelPoint centre = LocationMarkCentre(a, LocationMarkOf(scene));
+    PixelPoint found = FindPicture(capture, mark, Shift({-30, -30, 30, 30}, centre), 0);
+    EXPECT_EQ(found.x + mark.width / 2, centre.x);
+    EXPECT_EQ(found.y + mark.height / 2, centre.y);
+    if (scene.anchorMark) {
+        EXPECT_GE(CountNear(capture, Shift(AnchorDarkBarRect, a), AnchorDarkBarColour, AnchorDarkBarTolerance),
+                  AnchorDarkBarMinCount);
+        EXPECT_GE(CountNear(capture, Shift(AnchorOrangeBelowRect, a), AnchorOrangeColour, AnchorMarkTolerance),
+                  AnchorOrangeMinCount);
+    }
 
     // The page icon in the strip at the window's right edge.
     PixelRect strip{capture.width - PageIconStripWidth, PageIconStripTop, capture.width - 1, PageIconStripBottom};

@@ -21,6 +21,7 @@
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/screen/SceneSnapshots.h"
 #include "toolkit/PlayFlags.h"
+#include "toolkit/SnapshotPicture.h"
 
 namespace {
 
@@ -113,9 +114,29 @@ TEST(ReadingPassOnScreen, EverySceneReadsToItsStateString)
         SCOPED_TRACE(scene.name);
         ReadPage page;
         ASSERT_TRUE(page.Start(scene.name.c_str())) << page.Page().Error();
+        // A scene that moves on by itself may be gone by the time the reader has located the game.
         const CString expected = ExpectedSceneState(scene);
-        EXPECT_EQ(page.ReadUntil(expected).str(), expected.str());
+        const CString read = page.ReadUntil(expected);
+        if (!scene.timedScene.empty() && read == ExpectedSceneState(Shipped(scene.timedScene.c_str())))
+            continue;
+        EXPECT_EQ(read.str(), expected.str())
+            << "game window " << page.Screen().HasWindow() << ", anchor " << page.Screen().GetAnchor().x << ","
+            << page.Screen().GetAnchor().y << ", snapshot " << SnapshotPicture().GetWidth() << "x"
+            << SnapshotPicture().GetHeight();
     }
+}
+
+TEST(ReadingPassOnScreen, WithoutTheGameTheBlankStringAndNothingChanges)
+{
+    g_emptyState = CString('.', RegionCount);
+    GameScreen screen;
+    g_auctionPrice = 5;
+    g_bar3SelectEmpty = true;
+    g_liveBoardMarks = {propHi(10, 20)};
+    EXPECT_EQ(screen.ReadScreen().str(), g_emptyState.str());
+    EXPECT_EQ(g_auctionPrice, 5);
+    EXPECT_TRUE(g_bar3SelectEmpty);
+    EXPECT_EQ(g_liveBoardMarks.size(), 1u);
 }
 
 TEST(ReadingPassOnScreen, NumbersMarksOwnersAndPicturesFromTheScreen)
@@ -343,21 +364,25 @@ TEST_F(ClickPlayerOnPage, NothingIsPlayedWhenTheGameIsNotInFrontOrTheClickIsCove
     m_page.Screen().PlayClicks({RegionBar2});
     ExpectNoPress(from);
 
-    // The same window in front instead.
-    SetForegroundWindow(cover);
-    SetWindowPos(cover, nullptr, 0, 0, 50, 50, SWP_NOZORDER);
-    from = LogSize();
-    if (!m_page.Screen().IsForeground()) {
-        m_page.Screen().PlayClicks({RegionBar2});
-        ExpectNoPress(from);
-    }
     DestroyWindow(cover);
 
-    // Back in front and uncovered, the click is played.
-    SetForegroundWindow(m_page.Page().Frame());
+    // Uncovered, the click is played.
     from = LogSize();
     m_page.Screen().PlayClicks({RegionBar2});
     EXPECT_TRUE(m_page.Page().WaitForLogLine("on region 39", from));
+
+    // Another window in front, away from the region.
+    HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 1300, 800, 100, 100, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    SetForegroundWindow(other);
+    for (int tries = 0; tries < 20 && m_page.Screen().IsForeground(); ++tries)
+        Sleep(100);
+    EXPECT_FALSE(m_page.Screen().IsForeground());
+    from = LogSize();
+    m_page.Screen().PlayClicks({RegionBar2});
+    ExpectNoPress(from);
+    DestroyWindow(other);
 }
 
 } // namespace

@@ -5,10 +5,22 @@
 #include <sstream>
 
 #include "screen/BoardTables.h"
+#include "screen/LocationFacts.h"
 #include "screen/RegionIndex.h"
 
 namespace
 {
+
+const FallbackMarks* FallbackRowOf(int templateId)
+{
+    for (const FallbackMarks& row : FallbackMarkTable) {
+        for (int i = 0; i < row.count; ++i) {
+            if (row.templates[i] == templateId)
+                return &row;
+        }
+    }
+    return nullptr;
+}
 
 constexpr int LongestTimedChangeMs = 3600 * 1000;
 
@@ -113,6 +125,8 @@ private:
             return Anchor(words);
         if (keyword == "hide")
             return Hide(words);
+        if (keyword == "mark")
+            return Mark(words);
         if (keyword == "region")
             return Region(words);
         if (keyword == "number")
@@ -171,6 +185,16 @@ private:
             Current()->pageIcon = false;
         else
             return Fail("\"hide\" takes anchor-mark or page-icon");
+        return true;
+    }
+
+    bool Mark(const std::vector<std::string>& words)
+    {
+        long mark = 0;
+        if (words.size() != 2 || !ParseNumber(words[1], 1, 65535, mark) || !IsFallbackMark(static_cast<int>(mark)))
+            return Fail("\"mark\" takes a fallback mark template");
+        Current()->fallbackMark = static_cast<int>(mark);
+        Current()->anchorMark = false;
         return true;
     }
 
@@ -424,4 +448,24 @@ const Scene* Scenario::Find(const std::string& name) const
 ScenarioParseResult ParseScenario(const std::string& text)
 {
     return Parser().Run(text);
+}
+
+bool IsFallbackMark(int templateId)
+{
+    return FallbackRowOf(templateId) != nullptr;
+}
+
+PixelPoint LocationMarkCentre(PixelPoint anchor, int templateId)
+{
+    const FallbackMarks* row = FallbackRowOf(templateId);
+    if (!row)
+        return anchor;
+    return {anchor.x - row->anchorFromHit.x, anchor.y - row->anchorFromHit.y};
+}
+
+int LocationMarkOf(const Scene& scene)
+{
+    if (scene.fallbackMark)
+        return scene.fallbackMark;
+    return scene.anchorMark ? IDB_ANCHOR_MARK_1 : 0;
 }

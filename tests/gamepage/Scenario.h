@@ -6,6 +6,8 @@
 //   scene <name>                           starts a scene; the lines below describe it
 //   anchor <x> <y>                         the anchor as a page point (default 140 220)
 //   hide anchor-mark | page-icon           leaves out the location marks
+//   mark <template>                        a fallback mark in place of the anchor mark (998 with its
+//                                          dark bar and orange mark, the default)
 //   region <index> [<template>]            a region's element (default its first template)
 //   number <reader> <value> [tall|short]   a number in a reader's rectangle (default tall font)
 //   board <204|256> [dim [<street>...]]    the board; "dim" dims it but for the listed streets
@@ -88,7 +90,8 @@ struct SceneTransition {
 struct Scene {
     std::string name;
     PixelPoint anchor{140, 220};
-    bool anchorMark = true;
+    bool anchorMark = true; // the anchor mark with its dark bar and orange mark
+    int fallbackMark = 0;   // a fallback mark placed so that it gives the anchor; 0 none
     bool pageIcon = true;
     std::vector<SceneRegion> regions;
     std::vector<SceneNumber> numbers;
@@ -103,6 +106,13 @@ struct Scene {
     // The scene that a click on the target leads to, or nullptr when the click is unknown here.
     const std::string* TransitionFor(const ClickTarget& target) const;
 };
+
+bool IsFallbackMark(int templateId);
+// Where the mark's centre stands for the anchor: on it for an anchor mark, else where a hit gives
+// the anchor with the offset of the mark's fallback row.
+PixelPoint LocationMarkCentre(PixelPoint anchor, int templateId);
+// The mark the scene is located by: its fallback mark, else the anchor mark (0 when hidden).
+int LocationMarkOf(const Scene& scene);
 
 struct Scenario {
     std::string firstScene;

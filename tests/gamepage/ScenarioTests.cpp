@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "resources/resource.h"
 #include "tests/gamepage/Scenario.h"
 #include "tests/gamepage/SceneLayout.h"
 
@@ -37,7 +38,8 @@ TEST(Scenario, ReadsEveryStatement)
                                                "  click player 4 -> second\n"
                                                "  after 750 -> second\n"
                                                "scene second\n"
-                                               "  hide anchor-mark\n");
+                                               "  hide anchor-mark\n"
+                                               "  mark 175\n");
     ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
     const Scenario& scenario = result.scenario;
     EXPECT_EQ(scenario.firstScene, "second");
@@ -69,6 +71,8 @@ TEST(Scenario, ReadsEveryStatement)
     EXPECT_EQ(one.timedDelayMs, 750);
     EXPECT_EQ(one.timedScene, "second");
     EXPECT_FALSE(scenario.scenes[1].anchorMark);
+    EXPECT_EQ(one.fallbackMark, 0);
+    EXPECT_EQ(scenario.scenes[1].fallbackMark, IDB_FALLBACK_OFFSET_MARK);
     EXPECT_EQ(scenario.scenes[1].anchor, (PixelPoint{140, 220}));
 }
 
@@ -116,6 +120,9 @@ TEST(Scenario, RejectsBadFilesWithTheLineAndTheReason)
         {"scene a\nanchor -5 10\n", 2, "two numbers"},
         {"scene a\nanchor 99999999999999999999 10\n", 2, "two numbers"},
         {"scene a\nhide board\n", 2, "anchor-mark or page-icon"},
+        {"scene a\nmark 216\n", 2, "fallback mark"},
+        {"scene a\nmark 998\n", 2, "fallback mark"},
+        {"scene a\nmark\n", 2, "fallback mark"},
         {"scene a\nregion 60\n", 2, "0 to 59"},
         {"scene a\nregion 21x\n", 2, "0 to 59"},
         {"scene a\nregion 21 0\n", 2, "bad template"},

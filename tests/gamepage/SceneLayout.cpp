@@ -68,7 +68,7 @@ bool IsCloseSideTemplate(int id)
 }
 
 // The templates a scene may show for a region: its own, without the anchor marks that region 20
-// also searches (the page draws the anchor mark on every scene).
+// also searches (the page draws the anchor mark as a location mark).
 bool RegionMayShow(int region, int id)
 {
     int count = RegionTemplateCount(region);
@@ -124,17 +124,19 @@ void AddAnchorColours(const Scene& scene, SceneLayoutResult& out)
     out.placed.push_back({orange, "the anchor's orange mark"});
 }
 
-// Template 998 with its centre on the anchor.
-void AddAnchorMark(const Scene& scene, SceneLayoutResult& out)
+// The location mark: template 998 with its centre on the anchor, or a fallback mark where its hit
+// gives the anchor.
+void AddLocationMark(const Scene& scene, SceneLayoutResult& out)
 {
-    if (!scene.anchorMark)
+    const int id = LocationMarkOf(scene);
+    if (id == 0)
         return;
-    const ScreenTemplate* mark = FindScreenTemplate(IDB_ANCHOR_MARK_1);
-    PixelPoint a = scene.anchor;
-    PixelRect markRect{a.x - mark->width / 2, a.y - mark->height / 2, a.x - mark->width / 2 + mark->width,
-                       a.y - mark->height / 2 + mark->height};
-    out.items.push_back(Picture(IDB_ANCHOR_MARK_1, markRect));
-    out.placed.push_back({markRect, "the anchor mark"});
+    const ScreenTemplate* mark = FindScreenTemplate(id);
+    PixelPoint c = LocationMarkCentre(scene.anchor, id);
+    PixelRect markRect{c.x - mark->width / 2, c.y - mark->height / 2, c.x - mark->width / 2 + mark->width,
+                       c.y - mark->height / 2 + mark->height};
+    out.items.push_back(Picture(id, markRect));
+    out.placed.push_back({markRect, "the location mark"});
 }
 
 void AddPanels(const Scene& scene, SceneLayoutResult& out)
@@ -230,7 +232,7 @@ SceneLayoutResult LayOut(const Scene& scene, int pageWidth, int pageHeight)
     AddRegions(scene, out);
     if (out.error.empty())
         AddNumbers(scene, out);
-    AddAnchorMark(scene, out);
+    AddLocationMark(scene, out);
     AddPageIcon(scene, pageWidth, out);
     return out;
 }

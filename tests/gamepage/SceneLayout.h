@@ -35,9 +35,11 @@ inline constexpr unsigned TradeDialogColour = 0x7A5434;
 inline constexpr unsigned PanelCellColour = 0x9A9A9A;
 inline constexpr unsigned PanelRowColour = 0x583A22;
 
-// The page icon's top-left corner lies this far left of the page's right edge, at this height.
+// The page icon's top-left corner lies this far left of the page's right edge, at this height: its
+// centre stands at page row 80, so that the page height the Edge kind is brought to (the icon's
+// height in the page plus 520) is 600, as for the Chrome kind.
 inline constexpr int PageIconFromRight = 30;
-inline constexpr int PageIconTop = 80;
+inline constexpr int PageIconTop = 69;
 
 // The places of the 22 streets on the reference boards, relative to the board's top-left corner,
 // right and bottom excluded: what a board-selection screen leaves bright.

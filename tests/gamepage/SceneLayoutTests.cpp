@@ -229,6 +229,36 @@ TEST(SceneLayout, AnchorMarkAndPageIconStandWhereTheReaderLooks)
     EXPECT_EQ(canvas.ColourAt(PageWidth - PageIconFromRight, PageIconTop), PageBackgroundColour);
 }
 
+TEST(SceneLayout, FallbackMarkStandsWhereItsHitGivesTheAnchor)
+{
+    struct Case {
+        int mark;
+        PixelPoint centreFromAnchor;
+    } cases[] = {{IDB_FALLBACK_MARK_1, {0, 0}},
+                 {IDB_FALLBACK_OFFSET_MARK, {562, 276}},
+                 {IDB_FALLBACK_LOW_MARK_2, {-16, 228}},
+                 {IDB_CLOSE_SIDE_1, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mark " << c.mark);
+        Scene scene;
+        scene.anchor = PixelPoint{150, 230};
+        scene.fallbackMark = c.mark;
+        scene.anchorMark = false;
+        PagePixels canvas = Paint(scene);
+        const ScreenTemplate* mark = FindScreenTemplate(c.mark);
+        int left = scene.anchor.x + c.centreFromAnchor.x - mark->width / 2;
+        int top = scene.anchor.y + c.centreFromAnchor.y - mark->height / 2;
+        EXPECT_EQ(canvas.ColourAt(left, top), SolidPictures::ColourOf(c.mark));
+        EXPECT_EQ(canvas.ColourAt(left + mark->width - 1, top + mark->height - 1), SolidPictures::ColourOf(c.mark));
+        EXPECT_NE(canvas.ColourAt(left - 1, top), SolidPictures::ColourOf(c.mark));
+        // Neither the anchor mark nor its dark bar is drawn.
+        EXPECT_NE(canvas.ColourAt(scene.anchor.x + AnchorDarkBarRect.left, scene.anchor.y), AnchorDarkBarColour);
+        if (c.centreFromAnchor.x != 0) {
+            EXPECT_NE(canvas.ColourAt(scene.anchor.x, scene.anchor.y), SolidPictures::ColourOf(IDB_ANCHOR_MARK_1));
+        }
+    }
+}
+
 TEST(SceneLayout, ScenesThatCannotBePaintedAreNamed)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include "tests/screen/ArtTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tests/gamepage/BmpFile.h"
@@ -47,6 +48,19 @@ void FillSnapshot(const PixelRect& rect, ColorRef colour)
     for (int y = rect.top; y <= rect.bottom; ++y) {
         for (int x = rect.left; x <= rect.right; ++x)
             SetTopDownPixel(SnapshotPicture(), x, y, colour);
+    }
+}
+
+void ShiftSnapshotColours(const PixelRect& rect, int delta)
+{
+    CxImage& picture = SnapshotPicture();
+    const auto shift = [delta](uint8_t c) { return static_cast<uint8_t>(c < 128 ? c + delta : c - delta); };
+    for (int y = std::max(rect.top, 0); y <= rect.bottom && y < static_cast<int>(picture.GetHeight()); ++y) {
+        for (int x = std::max(rect.left, 0); x <= rect.right && x < static_cast<int>(picture.GetWidth()); ++x) {
+            const long row = static_cast<long>(picture.GetHeight()) - 1 - y;
+            const RgbQuad c = picture.GetPixelColor(x, row);
+            picture.SetPixelColorRef(x, row, MakeColorRef(shift(c.red), shift(c.green), shift(c.blue)));
+        }
     }
 }
 

@@ -16,6 +16,9 @@ bool ReadArtPicture(int number, CxImage& picture);
 void StartSnapshot(int width, int height, ColorRef colour);
 // Fills the rectangle (right and bottom included) of the snapshot picture, clipped to it.
 void FillSnapshot(const PixelRect& rect, ColorRef colour);
+// Moves every channel of the rectangle's pixels `delta` toward the middle (0 becomes delta, 255
+// becomes 255 - delta): a picture that differs from what was painted by exactly `delta`.
+void ShiftSnapshotColours(const PixelRect& rect, int delta);
 // Paints template `number` into the snapshot picture with its centre at `centre`, as the template
 // search reports a hit (top-left corner at centre - size / 2); clipped to the picture.
 void PutTemplate(int number, PixelPoint centre);

@@ -34,7 +34,7 @@ std::string ReadOut(PlacedScreen& screen, const Scene& scene)
         << g_anchorHit.y << " icon " << g_pageIconSeen << " " << g_pageIconPoint.x << "," << g_pageIconPoint.y
         << " left third " << g_anchorInLeftThird << "\n";
 
-    screen.Place(SceneAnchor(scene));
+    screen.LayOutAt(SceneAnchor(scene));
     out << "state " << screen.ReadLocatedScreen(false).str() << "\n";
     out << "auction " << g_auctionPrice << " " << g_auctionBid << " mark click " << g_markClickFlag << " flags "
         << g_bar1SelectEmpty << g_bar3SelectEmpty << g_bar4SelectEmpty << g_tradeDialogSeen << g_tradeLayout << "\n";

@@ -1,23 +1,17 @@
-// Test helper: a GameScreen placed on an anchor without searching, to run the reading pass on a
-// snapshot picture that the test painted.
+// Test helper: a GameScreen placed on a scene of the shipped scenario without searching, to run the
+// reading pass on the scene's picture.
 #pragma once
 
-#include "screen/GameScreen.h"
 #include "tests/screen/SceneSnapshots.h"
+#include "tests/screen/ScreenFixture.h"
 #include "toolkit/SnapshotPicture.h"
 
-class PlacedScreen : public GameScreen {
+class PlacedScreen : public AnchoredScreen {
 public:
-    void Place(PixelPoint anchor)
-    {
-        m_anchorX = anchor.x;
-        m_anchorY = anchor.y;
-        LayoutRegions();
-    }
-    // Paints the scene as the snapshot picture and places the anchor on the scene's.
+    // Paints the scene as the snapshot picture and lays the regions out at the scene's anchor.
     bool ShowScene(const Scene& scene)
     {
-        Place(SceneAnchor(scene));
+        LayOutAt(SceneAnchor(scene));
         return PaintSceneWindow(scene, SnapshotPicture());
     }
 };

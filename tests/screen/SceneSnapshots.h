@@ -31,8 +31,8 @@ bool PaintSceneWindow(const Scene& scene, CxImage& window);
 PixelPoint SceneAnchor(const Scene& scene);
 
 // The 60-character state string the pass must read from the scene: 'X' for each region the
-// scene shows, region 17 hidden by 36, and region 20 whenever the anchor mark is shown (its test
-// takes a confirmed anchor mark as the play-again button's second look).
+// scene shows, region 17 hidden by 36, and region 20 whenever the scene is located by an anchor
+// mark (its test takes a confirmed anchor mark as the play-again button's second look).
 CString ExpectedSceneState(const Scene& scene);
 
 // The number the scene shows in a place, 0 when it shows none there.

@@ -167,6 +167,23 @@ TEST_F(PixelSearch, FuzzySearchCountsWrongPixelsAcrossRows)
     }
 }
 
+TEST_F(PixelSearch, NegativeShareOfWrongPixelsNeverMatches)
+{
+    // The template stands exactly in the picture; only a share of 0 or more may find it.
+    CxImage templ;
+    DrawAscii(templ, Marker);
+    CxImage picture;
+    Fill(picture, 9, 6, White);
+    Paste(picture, templ, 2, 1);
+    for (int percentage : {-1, -10, -100}) {
+        PixelPoint point{7, 7};
+        EXPECT_FALSE(FindBitmapInBitmapFuzzy(picture, templ, point, percentage)) << percentage << " %";
+        EXPECT_EQ(point, (PixelPoint{7, 7}));
+    }
+    PixelPoint point;
+    EXPECT_TRUE(FindBitmapInBitmapFuzzy(picture, templ, point, 0));
+}
+
 TEST_F(PixelSearch, IndexedPicturesAreSearchedByTheirColours)
 {
     CxImage templ;
