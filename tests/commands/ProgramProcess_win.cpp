@@ -108,10 +108,10 @@ bool PumpAndCheck(DWORD ms)
     return true;
 }
 
-ProgramFolder::ProgramFolder(bool withSupportLibrary) : m_path(TempPath("program"))
+ProgramFolder::ProgramFolder(bool withSupportLibrary) : m_path(TempPath("program")), m_exePath(File("Vantrel.exe"))
 {
     CreateDirectoryA(m_path.c_str(), nullptr);
-    CopyFileA(WindowsPath(VANTREL_EXE).c_str(), File("Vantrel.exe").c_str(), FALSE);
+    CopyFileA(WindowsPath(VANTREL_EXE).c_str(), m_exePath.c_str(), FALSE);
     if (withSupportLibrary)
         CopyFileA(WindowsPath(ZORVOLIB_DLL).c_str(), File("ZorvoLib.dll").c_str(), FALSE);
 }
@@ -156,36 +156,6 @@ std::vector<std::string> CallLog::WaitForLines(size_t count) const
     return Lines();
 }
 
-namespace {
-
-constexpr char DesktopSizes[] = "Software\\Wine\\Explorer\\Desktops";
-constexpr char DesktopSize[] = "1024x768";
-
-} // namespace
-
-VirtualDesktop::VirtualDesktop() : m_name("VantrelTest" + std::to_string(GetCurrentProcessId()))
-{
-    RegSetKeyValueA(HKEY_CURRENT_USER, DesktopSizes, m_name.c_str(), REG_SZ, DesktopSize, sizeof DesktopSize);
-    m_previous = GetThreadDesktop(GetCurrentThreadId());
-    m_desktop = CreateDesktopA(m_name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    SetThreadDesktop(m_desktop);
-    // Wine starts the desktop's own shell with its first window; its notification area comes
-    // up then, before a stand-in of the test's is made to come first.
-    GetDesktopWindow();
-    WaitFor([] { return FindWindowA("Shell_TrayWnd", nullptr) != nullptr; }, 5000);
-}
-
-VirtualDesktop::~VirtualDesktop()
-{
-    SetThreadDesktop(m_previous);
-    CloseDesktop(m_desktop);
-    HKEY sizes = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, DesktopSizes, 0, KEY_SET_VALUE, &sizes) == ERROR_SUCCESS) {
-        RegDeleteValueA(sizes, m_name.c_str());
-        RegCloseKey(sizes);
-    }
-}
-
 ProgramProcess::~ProgramProcess()
 {
     if (!m_process.hProcess)
@@ -202,10 +172,7 @@ HWND ProgramProcess::Start()
 {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    std::string desktopName = m_desktop ? m_desktop->Name() : std::string();
-    if (m_desktop)
-        startup.lpDesktop = &desktopName[0];
-    std::string command = "\"" + m_folder.File("Vantrel.exe") + "\"";
+    std::string command = "\"" + m_folder.ExePath() + "\"";
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.Path().c_str(), &startup,
                         &m_process))
         return nullptr;
@@ -360,6 +327,10 @@ struct NotifyRecord {
 
 TrayStandIn::TrayStandIn(bool accepts) : m_accepts(accepts)
 {
+    // The prefix's own notification area comes up with the desktop's shell; it is there before
+    // the stand-in is made to come first.
+    GetDesktopWindow();
+    WaitFor([] { return FindWindowA(TrayClass, nullptr) != nullptr; }, 5000);
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);

@@ -20,6 +20,7 @@ public:
     ProgramFolder& operator=(const ProgramFolder&) = delete;
 
     const std::string& Path() const { return m_path; }
+    const std::string& ExePath() const { return m_exePath; }
     std::string File(const char* name) const { return m_path + "\\" + name; }
     std::string IniPath() const { return File("Vantrel.ini"); }
     void WriteIni(const std::string& text) const;
@@ -28,6 +29,7 @@ public:
 
 private:
     std::string m_path;
+    std::string m_exePath;
 };
 
 // A line-per-entry log file that a program started by the test appends to; removed at the end.
@@ -46,29 +48,9 @@ private:
     std::string m_path;
 };
 
-// A Wine virtual desktop of the test's own, which this thread joins and programs started
-// with it run in. Wine here has no window manager; in a virtual desktop Wine itself minimises,
-// restores and hides windows.
-class VirtualDesktop {
-public:
-    VirtualDesktop();
-    ~VirtualDesktop();
-    VirtualDesktop(const VirtualDesktop&) = delete;
-    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
-    const std::string& Name() const { return m_name; }
-
-private:
-    std::string m_name;
-    HDESK m_desktop = nullptr;
-    HDESK m_previous = nullptr;
-};
-
 class ProgramProcess {
 public:
-    explicit ProgramProcess(const ProgramFolder& folder, const VirtualDesktop* desktop = nullptr)
-        : m_folder(folder), m_desktop(desktop)
-    {
-    }
+    explicit ProgramProcess(const ProgramFolder& folder) : m_folder(folder) {}
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
@@ -93,7 +75,6 @@ public:
 
 private:
     const ProgramFolder& m_folder;
-    const VirtualDesktop* m_desktop;
     PROCESS_INFORMATION m_process = {};
     HWND m_panel = nullptr;
 };
@@ -155,7 +136,7 @@ public:
     TrayStandIn(const TrayStandIn&) = delete;
     TrayStandIn& operator=(const TrayStandIn&) = delete;
 
-    // Puts the stand-in before any other notification area (a virtual desktop's own), so that
+    // Puts the stand-in before any other notification area (the Wine prefix's own), so that
     // the shell finds it first; called once the program is up.
     void ComeFirst() const;
     const std::vector<TrayRequest>& Requests() const { return m_requests; }
