@@ -119,12 +119,17 @@ TEST(ReadingPassSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     int sceneReads = 0;
     int handlesAfterWarmUp = 0;
     SIZE_T privateAfterWarmUp = 0;
+    // A region's snapshot is kept the first time its element shows, so memory may step once
+    // while the scenes come round; a leak goes on growing through the second half too.
+    SIZE_T privateAtHalf = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < length.warmUp + rounds; ++round) {
         if (round == length.warmUp) {
             handlesAfterWarmUp = FreeGdiHandles();
             privateAfterWarmUp = PrivateMemory();
         }
+        if (round == length.warmUp + rounds / 2)
+            privateAtHalf = PrivateMemory();
         // The trend in tenths of the run, to tell a steady growth from a step.
         if (round > length.warmUp && (round - length.warmUp) % std::max(rounds / 10, 1) == 0)
             std::printf("soak: round %d: private memory %zu KiB\n", round, static_cast<size_t>(PrivateMemory() / 1024));
@@ -142,14 +147,16 @@ TEST(ReadingPassSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
                 rounds, length.warmUp, seconds, 1000.0 * seconds / (length.warmUp + rounds), sceneReads,
                 length.warmUp + rounds);
     std::printf("soak: free GDI handles %d after the warm-up, %d at the end\n", handlesAfterWarmUp, handlesAtEnd);
-    std::printf("soak: private memory %zu KiB after the warm-up, %zu KiB at the end (%+lld KiB)\n",
-                static_cast<size_t>(privateAfterWarmUp / 1024), static_cast<size_t>(privateAtEnd / 1024),
-                (static_cast<long long>(privateAtEnd) - static_cast<long long>(privateAfterWarmUp)) / 1024);
+    std::printf("soak: private memory %zu KiB after the warm-up, %zu KiB half way, %zu KiB at the end (%+lld KiB "
+                "over the second half)\n",
+                static_cast<size_t>(privateAfterWarmUp / 1024), static_cast<size_t>(privateAtHalf / 1024),
+                static_cast<size_t>(privateAtEnd / 1024),
+                (static_cast<long long>(privateAtEnd) - static_cast<long long>(privateAtHalf)) / 1024);
 
     EXPECT_EQ(handlesAtEnd, handlesAfterWarmUp);
     EXPECT_LT(handlesAfterWarmUp, FreeGdiHandlesCap);
     ASSERT_GT(privateAfterWarmUp, 0u);
-    EXPECT_LE(privateAtEnd, privateAfterWarmUp + PrivateMemoryNoise);
+    EXPECT_LE(privateAtEnd, privateAtHalf + PrivateMemoryNoise);
     // The page's scenes are read, not just survived: only a read during a repaint may miss.
     EXPECT_GT(sceneReads, (length.warmUp + rounds) * 9 / 10);
 }
