@@ -230,8 +230,10 @@ void GamePage::MouseEvent(const char* what, const char* button, LPARAM lParam, b
         }
     }
     std::string on = chosen ? DescribeClickTarget(*chosen) : "nothing";
+    // Tagged at the end so that readers of the older line keep working.
+    const char* hidden = chosen && !SceneShowsTarget(*m_scene, *chosen) ? " not shown" : "";
     m_log->Line(std::string(what) + " " + button + " page " + FormatPoint(page) + " window " + FormatPoint(window) +
-                " screen " + FormatPoint(screen) + " on " + on);
+                " screen " + FormatPoint(screen) + " on " + on + hidden);
     if (!released || std::string(button) != "left")
         return;
     if (!next) {
