@@ -1,7 +1,7 @@
 // GamePage.exe: a window that stands where the browser with the game stands. It poses as one of
 // several browser kinds, shows the scenes of a scenario file in its page child, logs every
-// press, release, Ctrl+0, scene change and size change, and follows the scenario's clicks and
-// timed changes.
+// press, release, Ctrl+0, scene change and size change, follows the scenario's clicks and timed
+// changes, and moves, resizes or minimises its own window at the scenes its command line names.
 #include <windows.h>
 
 #include <cstdio>
@@ -30,6 +30,16 @@ constexpr int ExitNoWindow = 4;
 const char* const BarClass = "GamePageBar";
 const char* const FrameTitle = "Brelloc - Yarvix";
 
+constexpr DWORD FrameStyle = WS_OVERLAPPEDWINDOW;
+
+// The window is sized so that its page has the asked size: client = bar above page.
+SIZE FrameSizeForPage(int pageWidth, int pageHeight)
+{
+    RECT outer{0, 0, pageWidth, pageHeight + BarHeight};
+    AdjustWindowRectEx(&outer, FrameStyle, FALSE, 0);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 std::string FormatPoint(POINT p)
 {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
@@ -38,7 +48,10 @@ std::string FormatPoint(POINT p)
 class GamePage
 {
 public:
-    GamePage(const GamePageOptions& options, Scenario scenario) : m_options(options), m_scenario(std::move(scenario)) {}
+    GamePage(const GamePageOptions& options, Scenario scenario)
+        : m_options(options), m_scenario(std::move(scenario)), m_windowChangeDone(options.windowChanges.size(), false)
+    {
+    }
 
     bool Create(HINSTANCE instance);
     void Start(const std::string& sceneName, GameLog& log);
@@ -54,6 +67,7 @@ private:
     bool IsCtrlZero(WPARAM key) const { return key == '0' && (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
     void MouseEvent(const char* what, const char* button, LPARAM lParam, bool released);
     void ShowScene(const Scene& scene, const std::string& cause);
+    void ChangeWindowAt(const Scene& scene);
     std::string ButtonName(UINT message) const;
 
     GamePageOptions m_options;
@@ -67,6 +81,7 @@ private:
     HWND m_page = nullptr;
     SIZE m_lastFrameSize{0, 0};
     SIZE m_lastPageSize{0, 0};
+    std::vector<bool> m_windowChangeDone;
 };
 
 GamePage* g_gamePage = nullptr;
@@ -112,12 +127,9 @@ bool GamePage::Create(HINSTANCE instance)
 
     m_painter = std::make_unique<PagePainter>(instance);
 
-    // The window is sized so that its page has the asked size: client = bar above page.
-    const DWORD style = WS_OVERLAPPEDWINDOW;
-    RECT outer{0, 0, m_options.pageWidth, m_options.pageHeight + BarHeight};
-    AdjustWindowRectEx(&outer, style, FALSE, 0);
-    m_frame = CreateWindowExA(0, kind.frameClass, FrameTitle, style, m_options.windowX, m_options.windowY,
-                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+    const SIZE outer = FrameSizeForPage(m_options.pageWidth, m_options.pageHeight);
+    m_frame = CreateWindowExA(0, kind.frameClass, FrameTitle, FrameStyle, m_options.windowX, m_options.windowY,
+                              outer.cx, outer.cy, nullptr, nullptr, instance, nullptr);
     if (!m_frame)
         return false;
     HWND pageParent = m_frame;
@@ -195,6 +207,34 @@ void GamePage::ShowScene(const Scene& scene, const std::string& cause)
     if (scene.timedDelayMs > 0)
         SetTimer(m_page, TimedChangeTimer, static_cast<UINT>(scene.timedDelayMs), nullptr);
     InvalidateRect(m_page, nullptr, FALSE);
+    ChangeWindowAt(scene);
+}
+
+// Each change is made the first time its scene comes up, after the scene is shown and logged.
+void GamePage::ChangeWindowAt(const Scene& scene)
+{
+    for (size_t i = 0; i < m_options.windowChanges.size(); ++i) {
+        const SceneWindowChange& change = m_options.windowChanges[i];
+        if (m_windowChangeDone[i] || change.scene != scene.name)
+            continue;
+        m_windowChangeDone[i] = true;
+        const UINT keep = SWP_NOZORDER | SWP_NOACTIVATE;
+        switch (change.kind) {
+        case SceneWindowChange::Kind::Move:
+            SetWindowPos(m_frame, nullptr, change.x, change.y, 0, 0, keep | SWP_NOSIZE);
+            m_log->Line("window moved to " + FormatPoint({change.x, change.y}));
+            break;
+        case SceneWindowChange::Kind::Size: {
+            const SIZE outer = FrameSizeForPage(change.x, change.y);
+            SetWindowPos(m_frame, nullptr, 0, 0, outer.cx, outer.cy, keep | SWP_NOMOVE);
+            break;
+        }
+        case SceneWindowChange::Kind::Minimize:
+            ShowWindow(m_frame, SW_MINIMIZE);
+            m_log->Line("window minimized");
+            break;
+        }
+    }
 }
 
 std::string GamePage::ButtonName(UINT message) const
