@@ -8,6 +8,29 @@ HBITMAP g_screenSnapshot = nullptr;
 HPEN g_regionFramePen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
 HPEN g_matchFramePen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
 
+namespace {
+
+// Copies only the part of the rectangle that lies on the screen and leaves the rest black: the
+// screen's context under X copies nothing at all when asked for pixels beyond the screen, so a
+// window partly off the screen would read as all black.
+bool CopyFromScreen(HDC target, HDC screen, int left, int top, int width, int height)
+{
+    const RECT wanted{left, top, left + width, top + height};
+    RECT shown{};
+    if (GetClipBox(screen, &shown) == ERROR)
+        return BitBlt(target, 0, 0, width, height, screen, left, top, SRCCOPY) != 0;
+    RECT part{};
+    const bool onScreen = IntersectRect(&part, &wanted, &shown) != 0;
+    if (onScreen && EqualRect(&part, &wanted))
+        return BitBlt(target, 0, 0, width, height, screen, left, top, SRCCOPY) != 0;
+    if (!PatBlt(target, 0, 0, width, height, BLACKNESS))
+        return false;
+    return !onScreen || BitBlt(target, part.left - left, part.top - top, part.right - part.left, part.bottom - part.top,
+                               screen, part.left, part.top, SRCCOPY);
+}
+
+} // namespace
+
 bool CaptureWindowRect(HWND window, int left, int top, int right, int bottom, HBITMAP& bitmap, bool frame)
 {
     const int width = right - left + 1;
@@ -18,7 +41,9 @@ bool CaptureWindowRect(HWND window, int left, int top, int right, int bottom, HB
     bool copied;
     {
         ScopedSelect select(memory, bitmap);
-        copied = bitmap && BitBlt(memory, 0, 0, width, height, windowDC, left, top, SRCCOPY);
+        copied = bitmap &&
+                 (window == GetDesktopWindow() ? CopyFromScreen(memory, windowDC, left, top, width, height)
+                                               : BitBlt(memory, 0, 0, width, height, windowDC, left, top, SRCCOPY));
     }
     if (frame)
         DrawFrame(windowDC, left, top, right, bottom, g_regionFramePen);

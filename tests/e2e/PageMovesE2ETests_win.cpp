@@ -144,3 +144,50 @@ TEST_F(PageMoves, MinimisedPageStopsAutoPlayRestoredItPlaysToTheEnd)
     m_program.ClickButton(IDC_AUTOPLAY);
     EXPECT_TRUE(WaitFor([&] { return Reached("game-over"); }, WholeGameMs)) << Log();
 }
+
+// A hundred pixels beyond the screen's left edge the game is still found and played to its end,
+// every click on the screen and on the page.
+TEST_F(PageMoves, PagePartlyBeyondTheLeftEdgeIsPlayedToTheEnd)
+{
+    StartBoth({}, "-100,330");
+    m_program.ClickButton(IDC_AUTOPLAY);
+    EXPECT_TRUE(WaitFor([&] { return Reached("game-over"); }, WholeGameMs)) << Log();
+}
+
+// The button the game waits for lies beyond the screen's right or bottom edge: the program never
+// clicks it (nor anything off the screen), and the game waits there.
+TEST_F(PageMoves, AButtonBeyondTheScreenIsNeverClicked)
+{
+    struct Case {
+        const char* edge;
+        const char* position;
+        const char* scene;  // where the game stops
+        const char* button; // the target beyond the screen
+    };
+    const Case cases[] = {
+        {"right", "944,20", "players-three", "region 21"},
+        {"bottom", "720,483", "start", "region 43"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        GamePageProcess page;
+        ASSERT_TRUE(page.Start({"--scenario", ScenarioPath, "--pos", c.position})) << page.Error();
+        ClickWitness witness(page.Frame());
+        VantrelProcess program;
+        ASSERT_TRUE(program.Start(IniText)) << program.Error();
+        SetForegroundWindow(page.Frame());
+        ASSERT_TRUE(page.WaitForLogLine("key ctrl+0"));
+        Sleep(1000);
+        program.ClickButton(IDC_AUTOPLAY);
+        // Long enough for a dozen auto-play steps on the waiting scene.
+        Sleep(8000);
+        const std::vector<std::string> lines = page.LogLines();
+        std::string log;
+        for (const std::string& line : lines)
+            log += line + "\n";
+        EXPECT_NE(log.find(std::string(" -> ") + c.scene + " by "), std::string::npos) << log;
+        EXPECT_EQ(log.find(std::string(" on ") + c.button), std::string::npos) << log;
+        EXPECT_EQ(log.find(std::string("scene ") + c.scene + " -> "), std::string::npos) << log;
+        EXPECT_TRUE(EveryClickOnAShownTarget(witness, page)) << log;
+    }
+}

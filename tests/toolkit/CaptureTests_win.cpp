@@ -48,6 +48,44 @@ TEST_F(ScreenCapture, SnapshotIsOneLargerThanTheWindowAndStartsAtItsCorner)
     EXPECT_NE(GetObjectA(g_screenSnapshot, sizeof description, &description), 0);
 }
 
+// A window partly beyond the screen's edge: its snapshot holds what the screen shows of it, and
+// black where the screen ends.
+TEST_F(ScreenCapture, SnapshotOfAWindowPartlyOffTheScreenHoldsItsShownPart)
+{
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        const char* edge;
+        POINT at;    // where the window goes
+        POINT shown; // a window pixel on the screen
+        POINT off;   // a window pixel beyond the screen
+    };
+    const Case cases[] = {
+        {"left", {-100, 100}, {100, 50}, {99, 50}},
+        {"right", {screenWidth - 300, 100}, {299, 50}, {300, 50}},
+        {"bottom", {100, screenHeight - 200}, {50, 199}, {50, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        SetWindowPos(window.Handle(), nullptr, c.at.x, c.at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(window.Handle(), nullptr, FALSE);
+        UpdateWindow(window.Handle());
+        GdiFlush();
+        // The X server shows the moved window a moment later.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            RefreshScreenSnapshot(window.Handle(), g_screenSnapshot);
+            if (BitmapPixel(g_screenSnapshot, c.shown.x, c.shown.y) == WindowPattern(c.shown.x, c.shown.y))
+                break;
+            Sleep(10);
+        }
+        EXPECT_EQ(GetBitmapSize(g_screenSnapshot).cx, 849);
+        EXPECT_EQ(BitmapPixel(g_screenSnapshot, c.shown.x, c.shown.y), WindowPattern(c.shown.x, c.shown.y));
+        EXPECT_EQ(BitmapPixel(g_screenSnapshot, c.off.x, c.off.y), RGB(0, 0, 0));
+    }
+    SetWindowPos(window.Handle(), nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    window.Repaint();
+}
+
 TEST_F(ScreenCapture, CapturesIncludeTheirRightAndBottomEdges)
 {
     struct Case {
