@@ -18,10 +18,14 @@ namespace {
 int DrawRandom() { return std::rand(); }
 
 // The clicks are desktop-wide input: the point must show the game window itself, not a window
-// over it (our own topmost panel or one of our dialogs).
+// over it (our own topmost panel or one of our dialogs). The pointer's absolute moves reach only
+// the primary screen; a point beyond it would be clicked at the screen's edge instead.
 bool GameWindowShowsPoint(HWND gameWindow, const PixelPoint& point)
 {
     const POINT screen = WindowPointToScreenPos(gameWindow, point.x, point.y);
+    if (screen.x < 0 || screen.y < 0 || screen.x >= GetSystemMetrics(SM_CXSCREEN) ||
+        screen.y >= GetSystemMetrics(SM_CYSCREEN))
+        return false;
     const HWND under = WindowFromPoint(screen);
     return under && GetAncestor(under, GA_ROOT) == gameWindow;
 }

@@ -346,6 +346,28 @@ TEST_F(ClickPlayerOnPage, NothingIsPlayedWhenItMustNotBe)
     ExpectNoPress(from);
 }
 
+// A region that lies beyond the screen's edge, the game located and in front: a click there would
+// land on the screen's edge, somewhere else; it is skipped.
+TEST_F(ClickPlayerOnPage, ARegionBeyondTheScreenIsNotClicked)
+{
+    Show("players-three");
+    const PixelRect play = m_page.Screen().GetRegion(RegionPlay);
+    // Region 21's left edge two pixels beyond the screen's right edge.
+    const int left = GetSystemMetrics(SM_CXSCREEN) - play.left + 2;
+    SetWindowPos(m_page.Page().Frame(), nullptr, left, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Sleep(200);
+    ASSERT_TRUE(m_page.Screen().IsForeground());
+    const size_t from = LogSize();
+    m_page.Screen().PlayClicks({RegionPlay});
+    ExpectNoPress(from);
+
+    // The same region on the screen is clicked.
+    SetWindowPos(m_page.Page().Frame(), nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Sleep(200);
+    m_page.Screen().PlayClicks({RegionPlay});
+    EXPECT_TRUE(m_page.Page().WaitForLogLine("on region 21", from));
+}
+
 TEST_F(ClickPlayerOnPage, NothingIsPlayedWhenTheGameIsNotInFrontOrTheClickIsCovered)
 {
     Show("turn-three");
