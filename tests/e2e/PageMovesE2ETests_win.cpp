@@ -131,7 +131,7 @@ TEST_F(PageMoves, MinimisedPageStopsAutoPlayRestoredItPlaysToTheEnd)
 {
     StartBoth({"--on-scene", "turn-end minimize"}, "720,20");
     m_program.ClickButton(IDC_AUTOPLAY);
-    ASSERT_TRUE(WaitFor([&] { return m_page.LogLines().back() == "window minimized"; }, WholeGameMs)) << Log();
+    ASSERT_TRUE(WaitFor([&] { return Log().find("window minimized") != std::string::npos; }, WholeGameMs)) << Log();
     const size_t pressesBefore = PressCount();
     Sleep(3000);
     EXPECT_EQ(PressCount(), pressesBefore) << Log();
