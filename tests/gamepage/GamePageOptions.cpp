@@ -31,11 +31,35 @@ bool ParsePair(const std::string& text, char separator, int lowest, int highest,
     return true;
 }
 
+// "press:<n>" (n from 1), "ctrl+0" or "after:<ms>".
+bool ParseCloseMoment(const std::string& text, CloseMoment& moment)
+{
+    if (text == "ctrl+0") {
+        moment = {CloseMoment::CtrlZero, 0};
+        return true;
+    }
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    const std::string kind = text.substr(0, colon);
+    int number = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str() + colon + 1, "%d%c", &number, &rest) != 1 || number < 1 || number > 600000)
+        return false;
+    if (kind == "press")
+        moment = {CloseMoment::Press, number};
+    else if (kind == "after")
+        moment = {CloseMoment::After, number};
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 const char* const GamePageUsage =
     "usage: GamePage [--scenario FILE] [--scene NAME] [--kind chrome|firefox|ie|edge|none]\n"
-    "                [--page-size WxH] [--pos X,Y] [--log FILE]";
+    "                [--page-size WxH] [--pos X,Y] [--log FILE] [--close-on press:N|ctrl+0|after:MS]";
 
 const BrowserKind* FindBrowserKind(const std::string& name)
 {
@@ -71,6 +95,8 @@ GamePageOptionsResult ParseGamePageOptions(const std::vector<std::string>& args)
             good = ParsePair(value, 'x', 100, 4000, options.pageWidth, options.pageHeight);
         else if (name == "--pos")
             good = ParsePair(value, ',', -4000, 4000, options.windowX, options.windowY);
+        else if (name == "--close-on")
+            good = ParseCloseMoment(value, options.close);
         else {
             result.message = "unknown option \"" + name + "\"";
             return result;

@@ -18,6 +18,14 @@ struct BrowserKind {
 
 const BrowserKind* FindBrowserKind(const std::string& name);
 
+// When the page closes itself, so that a test can take it away at a chosen moment of the program
+// that reads it: at its Nth press, at the zoom reset's Ctrl+0, or a time after it came up.
+struct CloseMoment {
+    enum Kind { Never, Press, CtrlZero, After };
+    Kind kind = Never;
+    int count = 0; // the press's number, or milliseconds
+};
+
 struct GamePageOptions {
     std::string scenarioPath; // empty: a blank scene
     std::string startScene;   // empty: the scenario's first scene
@@ -27,6 +35,7 @@ struct GamePageOptions {
     int windowX = 20;
     int windowY = 20;
     std::string logPath = "GamePage.log";
+    CloseMoment close;
 };
 
 struct GamePageOptionsResult {
