@@ -262,6 +262,7 @@ TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
         PixelPoint (*point)(const Scene&); // page point
         const char* on;
         const char* next; // nullptr: an unknown click
+        bool shown = true; // whether the scene shows what the click is on
     };
     const Case cases[] = {
         {"players-two", [](const Scene& s) { return Centre(RegionRectAt(RegionPlay, s.anchor.x, s.anchor.y)); },
@@ -281,7 +282,7 @@ TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
          },
          "player 2", "trade"},
         {"turn", [](const Scene& s) { return Centre(RegionRectAt(RegionNewGame, s.anchor.x, s.anchor.y)); },
-         "region 43", nullptr},
+         "region 43", nullptr, false},
         {"turn",
          [](const Scene&) {
              return PixelPoint{840, 590};
@@ -306,6 +307,12 @@ TEST(GamePageInput, ClicksAreLoggedWithTheirTargetAndFollowTheScenario)
                             ") screen (" + std::to_string(screen.x) + "," + std::to_string(screen.y) + ") on " + c.on;
         EXPECT_TRUE(shown.Process().WaitForLogLine("press left " + where, before));
         EXPECT_TRUE(shown.Process().WaitForLogLine("release left " + where, before));
+        const std::vector<std::string> lines = shown.Process().LogLines();
+        for (size_t i = before; i < lines.size(); ++i) {
+            if (lines[i].find(where) != std::string::npos) {
+                EXPECT_EQ(lines[i].find(" not shown") != std::string::npos, !c.shown) << lines[i];
+            }
+        }
         if (c.next) {
             EXPECT_TRUE(shown.Process().WaitForLogLine(
                 std::string("scene ") + c.scene + " -> " + c.next + " by click on " + c.on, before));

@@ -55,3 +55,8 @@ std::vector<ClickTarget> ClickTargetsAt(const Scene& scene, PixelPoint page)
     }
     return targets;
 }
+
+bool SceneShowsTarget(const Scene& scene, const ClickTarget& target)
+{
+    return target.kind != ClickTargetKind::Region || scene.ShowsRegion(target.number);
+}

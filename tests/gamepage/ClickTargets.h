@@ -14,3 +14,6 @@ inline constexpr int PlayerPointReach = 4;
 // Everything under the page point, most specific first: the scene's shown regions (by index),
 // board marks, street cards, player points, then the rectangles of regions the scene does not show.
 std::vector<ClickTarget> ClickTargetsAt(const Scene& scene, PixelPoint page);
+// Whether the scene shows the target: a region only when the scene has it; the other kinds are
+// only ever found where the scene shows them.
+bool SceneShowsTarget(const Scene& scene, const ClickTarget& target);

@@ -80,4 +80,22 @@ TEST(ClickTargets, ShownRegionsComeBeforeHiddenOnesOnTheSamePlace)
     EXPECT_EQ(names, (std::vector<std::string>{"region 23", "region 18", "region 25", "region 41"}));
 }
 
+TEST(ClickTargets, OnlyRegionsTheSceneLacksAreNotShown)
+{
+    ScenarioParseResult parsed = ParseScenario("scene s\nregion 23\nboard 204 dim 5\ntrade left 3\n");
+    ASSERT_TRUE(parsed.ok) << parsed.message;
+    const Scene& scene = parsed.scenario.scenes[0];
+    struct Case {
+        ClickTarget target;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{ClickTargetKind::Region, 23}, true},   {{ClickTargetKind::Region, 18}, false},
+        {{ClickTargetKind::BoardMark, 5}, true}, {{ClickTargetKind::Street, 3}, true},
+        {{ClickTargetKind::Player, 2}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SceneShowsTarget(scene, c.target), c.shown) << DescribeClickTarget(c.target);
+}
+
 } // namespace

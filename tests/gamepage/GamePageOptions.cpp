@@ -55,11 +55,35 @@ bool ParseCloseMoment(const std::string& text, CloseMoment& moment)
     return true;
 }
 
+// "<scene> move <x>,<y>", "<scene> size <w>x<h>" or "<scene> minimize".
+bool ParseWindowChange(const std::string& text, SceneWindowChange& change)
+{
+    const size_t space = text.find(' ');
+    if (space == std::string::npos || space == 0)
+        return false;
+    change.scene = text.substr(0, space);
+    const std::string action = text.substr(space + 1);
+    if (action == "minimize") {
+        change.kind = SceneWindowChange::Kind::Minimize;
+        return true;
+    }
+    if (action.rfind("move ", 0) == 0) {
+        change.kind = SceneWindowChange::Kind::Move;
+        return ParsePair(action.substr(5), ',', -4000, 4000, change.x, change.y);
+    }
+    if (action.rfind("size ", 0) == 0) {
+        change.kind = SceneWindowChange::Kind::Size;
+        return ParsePair(action.substr(5), 'x', 100, 4000, change.x, change.y);
+    }
+    return false;
+}
+
 } // namespace
 
 const char* const GamePageUsage =
     "usage: GamePage [--scenario FILE] [--scene NAME] [--kind chrome|firefox|ie|edge|none]\n"
-    "                [--page-size WxH] [--pos X,Y] [--log FILE] [--close-on press:N|ctrl+0|after:MS]";
+    "                [--page-size WxH] [--pos X,Y] [--log FILE] [--close-on press:N|ctrl+0|after:MS]\n"
+    "                [--on-scene \"SCENE move X,Y|size WxH|minimize\"]...";
 
 const BrowserKind* FindBrowserKind(const std::string& name)
 {
@@ -97,7 +121,12 @@ GamePageOptionsResult ParseGamePageOptions(const std::vector<std::string>& args)
             good = ParsePair(value, ',', -4000, 4000, options.windowX, options.windowY);
         else if (name == "--close-on")
             good = ParseCloseMoment(value, options.close);
-        else {
+        else if (name == "--on-scene") {
+            SceneWindowChange change;
+            good = ParseWindowChange(value, change);
+            if (good)
+                options.windowChanges.push_back(change);
+        } else {
             result.message = "unknown option \"" + name + "\"";
             return result;
         }

@@ -26,6 +26,15 @@ struct CloseMoment {
     int count = 0; // the press's number, or milliseconds
 };
 
+// What the page does to its own window when it enters a scene: the tests' stand-in for a user
+// moving, resizing or minimising the browser in the middle of a game.
+struct SceneWindowChange {
+    enum class Kind { Move, Size, Minimize } kind = Kind::Move;
+    std::string scene;
+    int x = 0; // the window's new top-left corner, or the page's new size
+    int y = 0;
+};
+
 struct GamePageOptions {
     std::string scenarioPath; // empty: a blank scene
     std::string startScene;   // empty: the scenario's first scene
@@ -35,6 +44,7 @@ struct GamePageOptions {
     int windowX = 20;
     int windowY = 20;
     std::string logPath = "GamePage.log";
+    std::vector<SceneWindowChange> windowChanges;
     CloseMoment close;
 };
 

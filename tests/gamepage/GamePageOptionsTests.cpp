@@ -38,6 +38,25 @@ TEST(GamePageOptions, ReadsEachOption)
     EXPECT_EQ(o.logPath, "out.log");
 }
 
+TEST(GamePageOptions, ReadsWindowChangesAtScenesInTheirOrder)
+{
+    GamePageOptionsResult result = ParseGamePageOptions(
+        {"--on-scene", "turn move -120,40", "--on-scene", "buy size 900x650", "--on-scene", "jail minimize"});
+    ASSERT_TRUE(result.ok) << result.message;
+    const std::vector<SceneWindowChange>& changes = result.options.windowChanges;
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].scene, "turn");
+    EXPECT_EQ(changes[0].kind, SceneWindowChange::Kind::Move);
+    EXPECT_EQ(changes[0].x, -120);
+    EXPECT_EQ(changes[0].y, 40);
+    EXPECT_EQ(changes[1].scene, "buy");
+    EXPECT_EQ(changes[1].kind, SceneWindowChange::Kind::Size);
+    EXPECT_EQ(changes[1].x, 900);
+    EXPECT_EQ(changes[1].y, 650);
+    EXPECT_EQ(changes[2].scene, "jail");
+    EXPECT_EQ(changes[2].kind, SceneWindowChange::Kind::Minimize);
+}
+
 TEST(GamePageOptions, EveryKindHasItsBrowserClasses)
 {
     struct Case {
@@ -97,6 +116,11 @@ TEST(GamePageOptions, RefusesBadArgumentsWithAReason)
         {{"--close-on", "after:-5"}, "bad value"},
         {{"--close-on", "click:1"}, "bad value"},
         {{"--close-on", "ctrl+1"}, "bad value"},
+        {{"--on-scene", "turn"}, "bad value"},
+        {{"--on-scene", " move 1,2"}, "bad value"},
+        {{"--on-scene", "turn move 1x2"}, "bad value"},
+        {{"--on-scene", "turn size 20x600"}, "bad value"},
+        {{"--on-scene", "turn hide"}, "bad value"},
         {{"--fast", "1"}, "unknown option \"--fast\""},
     };
     for (const Case& c : cases) {

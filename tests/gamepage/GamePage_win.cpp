@@ -1,7 +1,8 @@
 // GamePage.exe: a window that stands where the browser with the game stands. It poses as one of
 // several browser kinds, shows the scenes of a scenario file in its page child, logs every
-// press, release, Ctrl+0, scene change and size change, and follows the scenario's clicks and
-// timed changes. On request it closes itself at a chosen moment.
+// press, release, Ctrl+0, scene change and size change, follows the scenario's clicks and timed
+// changes, moves, resizes or minimises its own window at the scenes its command line names, and
+// on request closes itself at a chosen moment.
 #include <windows.h>
 
 #include <cstdio>
@@ -31,6 +32,16 @@ constexpr int ExitNoWindow = 4;
 const char* const BarClass = "GamePageBar";
 const char* const FrameTitle = "Brelloc - Yarvix";
 
+constexpr DWORD FrameStyle = WS_OVERLAPPEDWINDOW;
+
+// The window is sized so that its page has the asked size: client = bar above page.
+SIZE FrameSizeForPage(int pageWidth, int pageHeight)
+{
+    RECT outer{0, 0, pageWidth, pageHeight + BarHeight};
+    AdjustWindowRectEx(&outer, FrameStyle, FALSE, 0);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 std::string FormatPoint(POINT p)
 {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
@@ -39,7 +50,10 @@ std::string FormatPoint(POINT p)
 class GamePage
 {
 public:
-    GamePage(const GamePageOptions& options, Scenario scenario) : m_options(options), m_scenario(std::move(scenario)) {}
+    GamePage(const GamePageOptions& options, Scenario scenario)
+        : m_options(options), m_scenario(std::move(scenario)), m_windowChangeDone(options.windowChanges.size(), false)
+    {
+    }
 
     bool Create(HINSTANCE instance);
     void Start(const std::string& sceneName, GameLog& log);
@@ -55,6 +69,7 @@ private:
     bool IsCtrlZero(WPARAM key) const { return key == '0' && (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
     void MouseEvent(const char* what, const char* button, LPARAM lParam, bool released);
     void ShowScene(const Scene& scene, const std::string& cause);
+    void ChangeWindowAt(const Scene& scene);
     std::string ButtonName(UINT message) const;
     void CloseBy(const std::string& cause);
     void CtrlZeroReceived();
@@ -71,6 +86,7 @@ private:
     SIZE m_lastFrameSize{0, 0};
     SIZE m_lastPageSize{0, 0};
     int m_presses = 0;
+    std::vector<bool> m_windowChangeDone;
 };
 
 GamePage* g_gamePage = nullptr;
@@ -116,12 +132,9 @@ bool GamePage::Create(HINSTANCE instance)
 
     m_painter = std::make_unique<PagePainter>(instance);
 
-    // The window is sized so that its page has the asked size: client = bar above page.
-    const DWORD style = WS_OVERLAPPEDWINDOW;
-    RECT outer{0, 0, m_options.pageWidth, m_options.pageHeight + BarHeight};
-    AdjustWindowRectEx(&outer, style, FALSE, 0);
-    m_frame = CreateWindowExA(0, kind.frameClass, FrameTitle, style, m_options.windowX, m_options.windowY,
-                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+    const SIZE outer = FrameSizeForPage(m_options.pageWidth, m_options.pageHeight);
+    m_frame = CreateWindowExA(0, kind.frameClass, FrameTitle, FrameStyle, m_options.windowX, m_options.windowY,
+                              outer.cx, outer.cy, nullptr, nullptr, instance, nullptr);
     if (!m_frame)
         return false;
     HWND pageParent = m_frame;
@@ -216,6 +229,34 @@ void GamePage::ShowScene(const Scene& scene, const std::string& cause)
     if (scene.timedDelayMs > 0)
         SetTimer(m_page, TimedChangeTimer, static_cast<UINT>(scene.timedDelayMs), nullptr);
     InvalidateRect(m_page, nullptr, FALSE);
+    ChangeWindowAt(scene);
+}
+
+// Each change is made the first time its scene comes up, after the scene is shown and logged.
+void GamePage::ChangeWindowAt(const Scene& scene)
+{
+    for (size_t i = 0; i < m_options.windowChanges.size(); ++i) {
+        const SceneWindowChange& change = m_options.windowChanges[i];
+        if (m_windowChangeDone[i] || change.scene != scene.name)
+            continue;
+        m_windowChangeDone[i] = true;
+        const UINT keep = SWP_NOZORDER | SWP_NOACTIVATE;
+        switch (change.kind) {
+        case SceneWindowChange::Kind::Move:
+            SetWindowPos(m_frame, nullptr, change.x, change.y, 0, 0, keep | SWP_NOSIZE);
+            m_log->Line("window moved to " + FormatPoint({change.x, change.y}));
+            break;
+        case SceneWindowChange::Kind::Size: {
+            const SIZE outer = FrameSizeForPage(change.x, change.y);
+            SetWindowPos(m_frame, nullptr, 0, 0, outer.cx, outer.cy, keep | SWP_NOMOVE);
+            break;
+        }
+        case SceneWindowChange::Kind::Minimize:
+            ShowWindow(m_frame, SW_MINIMIZE);
+            m_log->Line("window minimized");
+            break;
+        }
+    }
 }
 
 std::string GamePage::ButtonName(UINT message) const
@@ -251,8 +292,10 @@ void GamePage::MouseEvent(const char* what, const char* button, LPARAM lParam, b
         }
     }
     std::string on = chosen ? DescribeClickTarget(*chosen) : "nothing";
+    // Tagged at the end so that readers of the older line keep working.
+    const char* hidden = chosen && !SceneShowsTarget(*m_scene, *chosen) ? " not shown" : "";
     m_log->Line(std::string(what) + " " + button + " page " + FormatPoint(page) + " window " + FormatPoint(window) +
-                " screen " + FormatPoint(screen) + " on " + on);
+                " screen " + FormatPoint(screen) + " on " + on + hidden);
     // Closed between the press and its release, as a user closing the tab mid-click would.
     if (!released && m_options.close.kind == CloseMoment::Press && ++m_presses == m_options.close.count) {
         CloseBy("press " + std::to_string(m_presses));
