@@ -10,7 +10,7 @@
 #include <string>
 
 #include "resources/resource.h"
-#include "tests/commands/ProgramProcess_win.h"
+#include "tests/support/ProgramProcess_win.h"
 
 namespace {
 

@@ -7,13 +7,15 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "panel/WebAddresses.h"
 #include "resources/resource.h"
 #include "support/BugReportWindow_win.h"
-#include "tests/commands/ProgramProcess_win.h"
+#include "tests/support/ProgramProcess_win.h"
+#include "tests/support/VirtualDesktop_win.h"
 
 namespace {
 
@@ -48,6 +50,32 @@ constexpr UINT SupportCommands[] = {ID_REQUEST_FEATURE, ID_REFER_A_ZORVO, ID_INS
 
 constexpr char TrayOn[] = "[GENERAL]\r\nMinimizeToTray:=1\r\nAlwaysOnTop:=0\r\n";
 constexpr char TrayOff[] = "[GENERAL]\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=0\r\n";
+
+// The system command's low four bits are the system's own: minimising with any of them set is
+// still minimising.
+void Minimise(HWND panel, WPARAM lowBits = 0) { PostMessageA(panel, WM_SYSCOMMAND, SC_MINIMIZE | lowBits, 0); }
+
+// What the notification area was asked, request by request.
+std::vector<DWORD> Messages(const TrayStandIn& tray)
+{
+    std::vector<DWORD> messages;
+    for (const TrayRequest& request : tray.Requests())
+        messages.push_back(request.message);
+    return messages;
+}
+
+// The panel after minimising to the notification area: minimised and hidden.
+bool HiddenInTheTray(HWND panel)
+{
+    return WaitFor([&] { return IsIconic(panel) && !IsWindowVisible(panel); });
+}
+
+bool ShownAndRestored(HWND panel)
+{
+    return WaitFor([&] { return !IsIconic(panel) && IsWindowVisible(panel); });
+}
+
+void BroadcastTaskbarCreated() { PostMessageA(HWND_BROADCAST, RegisterWindowMessageA("TaskbarCreated"), 0, 0); }
 
 } // namespace
 
@@ -115,6 +143,115 @@ TEST(TrayIcon, IconMessagesAndMenuWhileThePanelIsShown)
     EXPECT_EQ(tray.Requests()[2].message, static_cast<DWORD>(NIM_DELETE));
 }
 
+// On a virtual desktop of the test's own, where Wine minimises windows: minimise hides the
+// panel behind its icon, a restarted shell gets the icon again, and the icon's double click and
+// menu bring the panel back and remove it.
+TEST(TrayMinimise, PanelHidesBehindTheIconUntilRestoredOrEnded)
+{
+    VirtualDesktop desktop;
+    ASSERT_TRUE(desktop.IsUp());
+    ASSERT_TRUE(desktop.Run([&] {
+        TrayStandIn tray;
+        ProgramFolder folder;
+        folder.WriteIni(TrayOn);
+        ProgramProcess program(folder, desktop.Name());
+        HWND panel = program.Start();
+        ASSERT_NE(panel, nullptr);
+        tray.ComeFirst();
+
+        Minimise(panel, 0x2);
+        ASSERT_TRUE(tray.WaitForRequests(1));
+        EXPECT_TRUE(HiddenInTheTray(panel));
+        const TrayRequest& added = tray.Requests()[0];
+        EXPECT_EQ(added.message, static_cast<DWORD>(NIM_ADD));
+        EXPECT_EQ(added.window, panel);
+        EXPECT_EQ(added.iconId, 1u);
+        EXPECT_EQ(added.callbackMessage, TrayNotify);
+
+        // The shell restarted: its new notification area gets the icon again.
+        BroadcastTaskbarCreated();
+        ASSERT_TRUE(tray.WaitForRequests(2));
+        EXPECT_EQ(tray.Requests()[1].message, static_cast<DWORD>(NIM_ADD));
+        EXPECT_FALSE(IsWindowVisible(panel));
+
+        PostMessageA(panel, TrayNotify, TrayIconId, WM_LBUTTONDBLCLK);
+        ASSERT_TRUE(tray.WaitForRequests(3));
+        EXPECT_TRUE(ShownAndRestored(panel));
+
+        Minimise(panel);
+        ASSERT_TRUE(tray.WaitForRequests(4));
+        EXPECT_TRUE(HiddenInTheTray(panel));
+        PickFromIconMenu(program, 1);
+        ASSERT_TRUE(tray.WaitForRequests(5));
+        EXPECT_TRUE(ShownAndRestored(panel));
+
+        // Options from the icon's menu leaves the panel in the tray.
+        Minimise(panel, 0xF);
+        ASSERT_TRUE(tray.WaitForRequests(6));
+        EXPECT_TRUE(HiddenInTheTray(panel));
+        PickFromIconMenu(program, 2);
+        HWND dialog = program.WaitForWindow("#32770", OptionsCaption);
+        ASSERT_NE(dialog, nullptr);
+        PostClick(dialog, IDCANCEL);
+        EXPECT_TRUE(program.WaitUntilGone(dialog));
+        Settle(panel);
+        EXPECT_FALSE(IsWindowVisible(panel));
+
+        PickFromIconMenu(program, 3);
+        EXPECT_EQ(program.WaitForExit(), 0);
+        ASSERT_TRUE(tray.WaitForRequests(7));
+        EXPECT_EQ(Messages(tray),
+                  (std::vector<DWORD>{NIM_ADD, NIM_ADD, NIM_DELETE, NIM_ADD, NIM_DELETE, NIM_ADD, NIM_DELETE}));
+        for (const TrayRequest& request : tray.Requests())
+            EXPECT_EQ(request.window, panel);
+    }));
+}
+
+// The panel is hidden only behind an icon that was added, and only while it is still minimised
+// when the delay is over; otherwise it stays on the taskbar where the user can find it.
+TEST(TrayMinimise, PanelStaysShownWithoutAnIcon)
+{
+    struct Case {
+        const char* what;
+        const char* ini;
+        bool trayAccepts;
+        bool restoreAtOnce;
+        std::vector<DWORD> requests;
+    } cases[] = {
+        {"the notification area refuses the icon", TrayOn, false, false, {NIM_ADD}},
+        {"minimising to the tray is off", TrayOff, true, false, {}},
+        {"restored within the delay", TrayOn, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VirtualDesktop desktop;
+        ASSERT_TRUE(desktop.IsUp());
+        ASSERT_TRUE(desktop.Run([&] {
+            TrayStandIn tray(c.trayAccepts);
+            ProgramFolder folder;
+            folder.WriteIni(c.ini);
+            ProgramProcess program(folder, desktop.Name());
+            HWND panel = program.Start();
+            ASSERT_NE(panel, nullptr);
+            tray.ComeFirst();
+
+            // Both are posted, so the restore is handled before the delay's timer can be.
+            Minimise(panel);
+            if (c.restoreAtOnce)
+                PostMessageA(panel, WM_SYSCOMMAND, SC_RESTORE, 0);
+            Settle(panel, 800);
+            EXPECT_EQ(IsIconic(panel) != FALSE, !c.restoreAtOnce);
+            EXPECT_TRUE(IsWindowVisible(panel));
+            // A restarted shell adds no icon for a panel that is shown.
+            BroadcastTaskbarCreated();
+            Settle(panel);
+            EXPECT_EQ(Messages(tray), c.requests);
+            EXPECT_TRUE(IsWindowVisible(panel));
+            EXPECT_EQ(program.Close(), 0);
+        }));
+    }
+}
+
 TEST(TrayIcon, MinimiseWithTheTrayOffAddsNoIcon)
 {
     TrayStandIn tray;
@@ -129,6 +266,41 @@ TEST(TrayIcon, MinimiseWithTheTrayOffAddsNoIcon)
     EXPECT_TRUE(tray.Requests().empty());
     EXPECT_TRUE(IsWindowVisible(panel));
     EXPECT_EQ(program.Close(), 0);
+}
+
+// While one of our modal dialogs is open, the icon menu's Options would open a second dialog and
+// its Exit would end the program under the first: both do nothing until the dialog is closed.
+TEST(TrayIcon, OptionsAndExitWaitForAnOpenDialog)
+{
+    struct Case {
+        UINT command;
+        const char* caption;
+    } cases[] = {{ID_PROGRAM_OPTIONS, OptionsCaption}, {ID_ABOUT, AboutCaption}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ProgramFolder folder;
+        folder.WriteIni(TrayOn);
+        ProgramProcess program(folder);
+        HWND panel = program.Start();
+        ASSERT_NE(panel, nullptr);
+        program.Command(c.command);
+        HWND dialog = program.WaitForWindow("#32770", c.caption);
+        ASSERT_NE(dialog, nullptr);
+
+        PickFromIconMenu(program, 2);
+        PickFromIconMenu(program, 3);
+        Settle(panel);
+        EXPECT_TRUE(program.IsRunning());
+        // The panel is a dialog window too.
+        std::vector<HWND> dialogs = program.Windows("#32770", nullptr);
+        dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), panel), dialogs.end());
+        EXPECT_EQ(dialogs, std::vector<HWND>{dialog});
+
+        PostClick(dialog, c.command == ID_ABOUT ? IDOK : IDCANCEL);
+        EXPECT_TRUE(program.WaitUntilGone(dialog));
+        PickFromIconMenu(program, 3);
+        EXPECT_EQ(program.WaitForExit(), 0);
+    }
 }
 
 TEST(MenuCommands, SupportCommandsCallTheLibraryByName)
