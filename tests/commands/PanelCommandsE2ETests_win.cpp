@@ -8,6 +8,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -214,26 +215,33 @@ TEST(TrayMinimise, PanelStaysShownWithoutAnIcon)
     struct Case {
         const char* what;
         const char* ini;
+        VirtualDesktop::Kind desktop;
         bool trayAccepts;
         bool restoreAtOnce;
         std::vector<DWORD> requests;
     } cases[] = {
-        {"the notification area refuses the icon", TrayOn, false, false, {NIM_ADD}},
-        {"minimising to the tray is off", TrayOff, true, false, {}},
-        {"restored within the delay", TrayOn, true, true, {}},
+        {"no notification area at all", TrayOn, VirtualDesktop::Hidden, false, false, {}},
+        {"the notification area refuses the icon", TrayOn, VirtualDesktop::Shown, false, false, {NIM_ADD}},
+        {"minimising to the tray is off", TrayOff, VirtualDesktop::Shown, true, false, {}},
+        {"restored within the delay", TrayOn, VirtualDesktop::Shown, true, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VirtualDesktop desktop;
+        VirtualDesktop desktop(c.desktop);
         ASSERT_TRUE(desktop.IsUp());
         ASSERT_TRUE(desktop.Run([&] {
-            TrayStandIn tray(c.trayAccepts);
+            std::unique_ptr<TrayStandIn> tray;
+            if (c.desktop == VirtualDesktop::Shown)
+                tray = std::make_unique<TrayStandIn>(c.trayAccepts);
+            else
+                ASSERT_EQ(FindWindowA("Shell_TrayWnd", nullptr), nullptr);
             ProgramFolder folder;
             folder.WriteIni(c.ini);
             ProgramProcess program(folder, desktop.Name());
             HWND panel = program.Start();
             ASSERT_NE(panel, nullptr);
-            tray.ComeFirst();
+            if (tray)
+                tray->ComeFirst();
 
             // Both are posted, so the restore is handled before the delay's timer can be.
             Minimise(panel);
@@ -245,7 +253,8 @@ TEST(TrayMinimise, PanelStaysShownWithoutAnIcon)
             // A restarted shell adds no icon for a panel that is shown.
             BroadcastTaskbarCreated();
             Settle(panel);
-            EXPECT_EQ(Messages(tray), c.requests);
+            if (tray)
+                EXPECT_EQ(Messages(*tray), c.requests);
             EXPECT_TRUE(IsWindowVisible(panel));
             EXPECT_EQ(program.Close(), 0);
         }));

@@ -24,11 +24,20 @@ bool HasWindows(HDESK desktop)
 
 } // namespace
 
-VirtualDesktop::VirtualDesktop()
+VirtualDesktop::VirtualDesktop(Kind kind)
 {
     static int counter = 0;
-    m_name = "vantrel-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
-    std::string command = "explorer.exe /desktop=" + m_name + "," + DesktopSize;
+    const std::string name = "vantrel-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
+    if (kind == Shown)
+        StartShown(name);
+    else
+        MakeHidden(name);
+}
+
+void VirtualDesktop::StartShown(const std::string& name)
+{
+    m_name = name;
+    std::string command = "explorer.exe /desktop=" + name + "," + DesktopSize;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_explorer))
@@ -37,7 +46,7 @@ VirtualDesktop::VirtualDesktop()
     // would have Wine start another explorer for it, without the size: wait for the windows.
     for (DWORD waited = 0; waited < UpPatienceMs; waited += PollMs) {
         if (!m_desktop)
-            m_desktop = OpenDesktopA(m_name.c_str(), 0, FALSE, GENERIC_ALL);
+            m_desktop = OpenDesktopA(name.c_str(), 0, FALSE, GENERIC_ALL);
         if (m_desktop && HasWindows(m_desktop))
             return;
         Sleep(PollMs);
@@ -47,10 +56,26 @@ VirtualDesktop::VirtualDesktop()
     m_desktop = nullptr;
 }
 
+void VirtualDesktop::MakeHidden(const std::string& name)
+{
+    m_name = name + "\\" + name;
+    m_station = CreateWindowStationA(name.c_str(), 0, GENERIC_ALL, nullptr);
+    if (!m_station)
+        return;
+    // A desktop is made on the process's window station.
+    HWINSTA own = GetProcessWindowStation();
+    if (SetProcessWindowStation(m_station)) {
+        m_desktop = CreateDesktopA(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        SetProcessWindowStation(own);
+    }
+}
+
 VirtualDesktop::~VirtualDesktop()
 {
     if (m_desktop)
         CloseDesktop(m_desktop);
+    if (m_station)
+        CloseWindowStation(m_station);
     if (!m_explorer.hProcess)
         return;
     // The explorer ends by itself once no program uses the desktop; its window covers the
@@ -65,6 +90,10 @@ VirtualDesktop::~VirtualDesktop()
 
 bool VirtualDesktop::Run(const std::function<void()>& body) const
 {
+    // A thread comes only to a desktop of its process's window station.
+    HWINSTA own = GetProcessWindowStation();
+    if (m_station && !SetProcessWindowStation(m_station))
+        return false;
     bool attached = false;
     std::thread worker([&] {
         attached = m_desktop && SetThreadDesktop(m_desktop);
@@ -72,5 +101,7 @@ bool VirtualDesktop::Run(const std::function<void()>& body) const
             body();
     });
     worker.join();
+    if (m_station)
+        SetProcessWindowStation(own);
     return attached;
 }
