@@ -40,6 +40,21 @@ void PickFromIconMenu(const ProgramProcess& program, int downs, RECT* menuRect =
     EXPECT_TRUE(program.WaitUntilGone(menu));
 }
 
+// Picks an entry of the panel's menu bar with the keyboard, as a user does: into the bar, across
+// to the pop-up, down to the entry, Enter.
+void PickFromMenuBar(const ProgramProcess& program, int popup, int downs)
+{
+    HWND panel = program.Panel();
+    PostMessageA(panel, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    for (int i = 0; i < popup; ++i)
+        PostMessageA(panel, WM_KEYDOWN, VK_RIGHT, 0);
+    // Opens the pop-up on its first entry; separators are passed over.
+    PostMessageA(panel, WM_KEYDOWN, VK_DOWN, 0);
+    for (int i = 0; i < downs; ++i)
+        PostMessageA(panel, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(panel, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 void Settle(HWND panel, DWORD ms = 400)
 {
     WaitFor([] { return false; }, ms);
@@ -326,6 +341,64 @@ TEST(MenuCommands, SupportCommandsCallTheLibraryByName)
     HWND report = program.WaitForWindow(BugReportWindowClass, BugReportWindowTitle);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(GetParent(report), nullptr);
+    PostMessageA(report, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(program.WaitUntilGone(report));
+    EXPECT_EQ(program.Close(), 0);
+}
+
+// Each entry of the menu bar, picked from the menu itself, does what its command does.
+TEST(MenuCommands, EveryEntryOfTheMenuBarDoesItsCommand)
+{
+    struct Entry {
+        const char* name;
+        int popup;
+        int downs;
+        const char* dialog;      // the caption of the dialog it opens
+        const char* supportCall; // the support library's call it makes
+        const char* page;        // the address it hands the browser
+    } entries[] = {
+        {"Program options", 0, 0, OptionsCaption, nullptr, nullptr},
+        {"Request a feature", 0, 1, nullptr, "RequestAFeature", nullptr},
+        {"Brelloc", 1, 0, nullptr, nullptr, GamePageUrl},
+        {"About Kelmar Zorvo", 2, 0, AboutCaption, nullptr, nullptr},
+        {"Website", 2, 1, nullptr, "Forum", nullptr},
+        {"Instructions", 2, 2, nullptr, "HelpFile", nullptr},
+        {"Submit a bug report", 2, 3, nullptr, "BugReport hlpmenu 0", nullptr},
+    };
+    CallLog calls("VANTREL_SUPPORT_LOG");
+    BrowserRecorder browser;
+    ProgramFolder folder;
+    ProgramProcess program(folder);
+    HWND panel = program.Start();
+    ASSERT_NE(panel, nullptr);
+    size_t callCount = 0;
+    size_t pageCount = 0;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        PickFromMenuBar(program, e.popup, e.downs);
+        if (e.dialog) {
+            HWND dialog = program.WaitForWindow("#32770", e.dialog);
+            ASSERT_NE(dialog, nullptr);
+            PostClick(dialog, e.dialog == AboutCaption ? IDOK : IDCANCEL);
+            EXPECT_TRUE(program.WaitUntilGone(dialog));
+        }
+        if (e.supportCall) {
+            const std::vector<std::string> lines = calls.WaitForLines(++callCount);
+            ASSERT_EQ(lines.size(), callCount);
+            EXPECT_EQ(lines.back(), e.supportCall);
+        }
+        if (e.page) {
+            const std::vector<std::string> lines = browser.Opened().WaitForLines(++pageCount);
+            ASSERT_EQ(lines.size(), pageCount);
+            EXPECT_EQ(lines.back(), e.page);
+        }
+        Settle(panel);
+    }
+    // Nothing more than each entry's own effect.
+    EXPECT_EQ(calls.Lines().size(), callCount);
+    EXPECT_EQ(browser.Opened().Lines().size(), pageCount);
+    HWND report = program.WaitForWindow(BugReportWindowClass, BugReportWindowTitle);
+    ASSERT_NE(report, nullptr);
     PostMessageA(report, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(program.WaitUntilGone(report));
     EXPECT_EQ(program.Close(), 0);
