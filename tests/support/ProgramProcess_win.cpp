@@ -177,8 +177,12 @@ HWND ProgramProcess::Start()
                         &m_process))
         return nullptr;
     m_panel = WaitForWindow(nullptr, PanelCaption, StartPatienceMs);
-    if (m_panel)
+    // The dialog manager shows the panel anew (restoring it) when its queue first runs empty: a
+    // minimise handled before then would be undone.
+    if (m_panel) {
+        WaitForInputIdle(m_process.hProcess, StartPatienceMs);
         SendMessageA(m_panel, WM_NULL, 0, 0);
+    }
     return m_panel;
 }
 
