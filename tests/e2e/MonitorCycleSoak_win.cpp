@@ -1,0 +1,109 @@
+// The soak of the monitor cycle: the control panel's timer work (location, the reading pass, the
+// statistics, the hint display with a hint decided every round, the status text) run round after
+// round inside the panel against the running test game page while its scenes change on their
+// own. The cycle is called directly, not at its timer's period, and the panel paints what it was
+// given before the next round. After the warm-up the free GDI handles must stay exactly where they
+// were and the private memory within its noise.
+//
+// VANTREL_SOAK_ROUNDS sets the rounds after the warm-up (scripts/soak runs 100,000); the tests
+// run a short form.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "engine/EnginePoint.h"
+#include "settings/OptionSet.h"
+#include "tests/e2e/GamePageProcess_win.h"
+#include "tests/e2e/SoakMeter_win.h"
+#include "tests/panel/PanelHarness_win.h"
+#include "tests/support/FreeGdiHandles_win.h"
+
+namespace {
+
+// As in the reading pass's soak, and the panel's painting adds buffers of its own size that the
+// heap keeps; the engine's lists are rebuilt every round.
+constexpr SIZE_T PrivateMemoryNoise = 256 * 1024;
+constexpr int PanelGap = 20;
+
+// Handles what the round left for the panel (the repaints of the texts and the display) and
+// returns as soon as nothing is waiting.
+void HandleWaitingMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// The worker may still be picking a point when the panel ends; the engine it reads ends with it.
+void WaitForWorker()
+{
+    for (int waited = 0; g_workerBusy.load(std::memory_order_acquire) && waited < 5000; waited += 5)
+        Sleep(5);
+}
+
+bool Located(const CString& status)
+{
+    return std::strcmp(status, "Monitoring game...") == 0 || std::strcmp(status, "Thinking...") == 0;
+}
+
+TEST(MonitorCycleSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
+{
+    char temp[MAX_PATH];
+    ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
+    const std::string scenarioPath =
+        std::string(temp) + "vantrel-monitor-soak-" + std::to_string(GetCurrentProcessId()) + ".txt";
+    std::ofstream(scenarioPath, std::ios::binary) << CyclingScenario();
+
+    GamePageProcess page;
+    ASSERT_TRUE(page.Start({"--scenario", scenarioPath, "--pos", "30,30"})) << page.Error();
+
+    const SoakLength length = ChosenSoakLength();
+    const int total = length.warmUp + length.rounds;
+    SoakMeter meter("monitor cycle soak", length);
+    int locatedRounds = 0;
+    int hintRounds = 0;
+    double seconds = 0;
+    ScriptedPanel panel([&](ScriptedPanel& p) {
+        // Beside the page, so that the page is read whole, and the page in front.
+        const RECT frame = page.FrameRect();
+        p.SetWindowPos(nullptr, frame.right + PanelGap, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        SetForegroundWindow(page.Frame());
+        // Every round decides a hint too, and the display blinks it.
+        g_alwaysHint = true;
+        const auto start = std::chrono::steady_clock::now();
+        for (int round = 0; round < total; ++round) {
+            meter.Measure(round);
+            p.MonitorCycle();
+            HandleWaitingMessages();
+            locatedRounds += Located(p.m_text[0]);
+            hintRounds += p.m_display.m_hint.x >= 0;
+        }
+        meter.Measure(total);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        WaitForWorker();
+        p.EndDialog(IDOK);
+    });
+    panel.DoModal();
+    DeleteFileA(scenarioPath.c_str());
+    meter.PrintFigures(seconds);
+    std::printf("monitor cycle soak: the game located in %d of %d rounds, a hint shown after %d\n", locatedRounds,
+                total, hintRounds);
+
+    EXPECT_EQ(meter.HandlesAtEnd(), meter.HandlesAfterWarmUp());
+    EXPECT_LT(meter.HandlesAfterWarmUp(), FreeGdiHandlesCap);
+    ASSERT_GT(meter.PeakAfterWarmUp(), 0u);
+    EXPECT_LE(meter.PeakAtEnd(), meter.PeakAfterWarmUp() + PrivateMemoryNoise);
+    // The cycle did its whole work, not just survived: the game found and read, hints shown. Only
+    // a look during a repaint of the page may miss it.
+    EXPECT_GT(locatedRounds, total * 9 / 10);
+    EXPECT_GT(hintRounds, 0);
+}
+
+} // namespace

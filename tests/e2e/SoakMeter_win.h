@@ -1,0 +1,69 @@
+// What the soaks share: the test page's scenario with every scene leading on to the next, the
+// length of a run, and the measures taken round after round.
+//
+// The measures are the leak guard's count of free GDI handles, which must come back exactly, and
+// the process's private memory (its commit charge). Memory is sampled before every round and
+// compared as the highest sample over a stretch of rounds just after the warm-up and over the
+// same stretch at the end: the kept pictures (region snapshots, the game's miniature) take the
+// size of the scene last read, so a single sample swings by a picture or so from round to round,
+// while the highest over several passes through the scenes does not.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The soaks' scenes change this often.
+inline constexpr int SceneChangeMs = 150;
+
+// The shipped scenario with every scene leading on to the next after SceneChangeMs, round and
+// round, and no other timed change.
+std::string CyclingScenario();
+
+struct SoakLength {
+    int warmUp = 0;
+    int rounds = 0;
+    // The rounds of each compared stretch: several passes through the scenes.
+    int stretch = 0;
+};
+
+// VANTREL_SOAK_ROUNDS rounds after a warm-up of a thousand when it is set (scripts/soak), else
+// the short form that the tests run.
+SoakLength ChosenSoakLength();
+
+// The commit charge, which the platform reports for every version (Wine leaves the newer
+// PrivateUsage field empty).
+SIZE_T PrivateMemory();
+
+class SoakMeter {
+public:
+    // `name` heads the lines printed.
+    SoakMeter(const char* name, const SoakLength& length);
+
+    // Takes the measures due before round `round` (counted from 0, warm-up included); called
+    // before every round and once more after the last one, with the total. Prints the figures
+    // of each part of the run as it ends, so a slow leak shows as a climb and a one-time growth
+    // as a single step.
+    void Measure(int round);
+
+    int HandlesAfterWarmUp() const { return m_handlesAfterWarmUp; }
+    int HandlesAtEnd() const { return m_handlesAtEnd; }
+    SIZE_T PeakAfterWarmUp() const { return m_peakAfterWarmUp; }
+    SIZE_T PeakAtEnd() const { return m_peakAtEnd; }
+
+    // The closing lines: the rate and both measures at both ends.
+    void PrintFigures(double seconds) const;
+
+private:
+    std::string m_name;
+    SoakLength m_length;
+    int m_printEvery = 0;
+    int m_handlesAfterWarmUp = 0;
+    int m_handlesAtEnd = 0;
+    SIZE_T m_peakAfterWarmUp = 0;
+    SIZE_T m_peakAtEnd = 0;
+    // The part of the run being measured: its first round and its lowest and highest memory.
+    int m_partStart = -1;
+    SIZE_T m_partLow = ~SIZE_T{0};
+    SIZE_T m_partHigh = 0;
+};
