@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "engine/EnginePoint.h"
@@ -55,11 +54,8 @@ bool Located(const CString& status)
 
 TEST(MonitorCycleSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
 {
-    char temp[MAX_PATH];
-    ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
-    const std::string scenarioPath =
-        std::string(temp) + "vantrel-monitor-soak-" + std::to_string(GetCurrentProcessId()) + ".txt";
-    std::ofstream(scenarioPath, std::ios::binary) << CyclingScenario();
+    const std::string scenarioPath = WriteCyclingScenario("monitor-cycle-soak");
+    ASSERT_FALSE(scenarioPath.empty());
 
     GamePageProcess page;
     ASSERT_TRUE(page.Start({"--scenario", scenarioPath, "--pos", "30,30"})) << page.Error();
@@ -100,6 +96,7 @@ TEST(MonitorCycleSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     EXPECT_LT(meter.HandlesAfterWarmUp(), FreeGdiHandlesCap);
     ASSERT_GT(meter.PeakAfterWarmUp(), 0u);
     EXPECT_LE(meter.PeakAtEnd(), meter.PeakAfterWarmUp() + PrivateMemoryNoise);
+    EXPECT_EQ(PageMouseEvents(page), 0);
     // The cycle did its whole work, not just survived: the game found and read, hints shown. Only
     // a look during a repaint of the page may miss it.
     EXPECT_GT(locatedRounds, total * 9 / 10);

@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <chrono>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -37,11 +36,8 @@ TEST(ReadingPassSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     for (const Scene& scene : ShippedScenario().scenes)
         sceneStates.insert(ExpectedSceneState(scene).str());
 
-    char temp[MAX_PATH];
-    ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
-    const std::string scenarioPath =
-        std::string(temp) + "vantrel-soak-" + std::to_string(GetCurrentProcessId()) + ".txt";
-    std::ofstream(scenarioPath, std::ios::binary) << CyclingScenario();
+    const std::string scenarioPath = WriteCyclingScenario("reading-pass-soak");
+    ASSERT_FALSE(scenarioPath.empty());
 
     GamePageProcess page;
     ASSERT_TRUE(page.Start({"--scenario", scenarioPath, "--pos", "30,30"})) << page.Error();
@@ -68,6 +64,7 @@ TEST(ReadingPassSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     EXPECT_LT(meter.HandlesAfterWarmUp(), FreeGdiHandlesCap);
     ASSERT_GT(meter.PeakAfterWarmUp(), 0u);
     EXPECT_LE(meter.PeakAtEnd(), meter.PeakAfterWarmUp() + PrivateMemoryNoise);
+    EXPECT_EQ(PageMouseEvents(page), 0);
     // The page's scenes are read, not just survived: only a read during a repaint may miss.
     EXPECT_GT(sceneReads, total * 9 / 10);
 }

@@ -62,6 +62,24 @@ std::string CyclingScenario()
     return scenario;
 }
 
+std::string WriteCyclingScenario(const std::string& soak)
+{
+    char temp[MAX_PATH];
+    if (GetTempPathA(MAX_PATH, temp) == 0)
+        return {};
+    const std::string path =
+        std::string(temp) + "vantrel-" + soak + "-" + std::to_string(GetCurrentProcessId()) + ".txt";
+    std::ofstream(path, std::ios::binary) << CyclingScenario();
+    return path;
+}
+
+int PageMouseEvents(const GamePageProcess& page)
+{
+    const std::vector<std::string> lines = page.LogLines();
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [](const std::string& line) { return line.find(" page (") != std::string::npos; }));
+}
+
 SoakLength ChosenSoakLength()
 {
     const char* text = std::getenv("VANTREL_SOAK_ROUNDS");

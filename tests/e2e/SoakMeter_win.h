@@ -4,8 +4,9 @@
 // The measures are the leak guard's count of free GDI handles, which must come back exactly, and
 // the process's private memory (its commit charge). Memory is sampled before every round and
 // compared as the highest sample over a stretch of rounds just after the warm-up and over the
-// same stretch at the end: the kept pictures (region snapshots, the game's miniature) take the
-// size of the scene last read, so a single sample swings by a picture or so from round to round,
+// same stretch at the end. A single sample swings from round to round with the game's miniature,
+// which is kept between reads at the size of the scene last read (the board's takes 620 KiB, the
+// trade dialog's about 100 KiB, and the platform's heap gives blocks that large back at once),
 // while the highest over several passes through the scenes does not.
 #pragma once
 
@@ -13,12 +14,19 @@
 
 #include <string>
 
+#include "tests/e2e/GamePageProcess_win.h"
+
 // The soaks' scenes change this often.
 inline constexpr int SceneChangeMs = 150;
 
 // The shipped scenario with every scene leading on to the next after SceneChangeMs, round and
 // round, and no other timed change.
 std::string CyclingScenario();
+// Writes it to a temporary file named after the soak and this process; its path.
+std::string WriteCyclingScenario(const std::string& soak);
+
+// The mouse events that reached the page, as its log tells: a soak only looks and reads.
+int PageMouseEvents(const GamePageProcess& page);
 
 struct SoakLength {
     int warmUp = 0;
