@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -60,12 +60,9 @@ TEST(MonitorCycleSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     GamePageProcess page;
     ASSERT_TRUE(page.Start({"--scenario", scenarioPath, "--pos", "30,30"})) << page.Error();
 
-    const SoakLength length = ChosenSoakLength();
-    const int total = length.warmUp + length.rounds;
-    SoakMeter meter("monitor cycle soak", length);
+    SoakMeter meter("monitor cycle soak", ChosenSoakLength());
     int locatedRounds = 0;
     int hintRounds = 0;
-    double seconds = 0;
     ScriptedPanel panel([&](ScriptedPanel& p) {
         // Beside the page, so that the page is read whole, and the page in front.
         const RECT frame = page.FrameRect();
@@ -73,24 +70,20 @@ TEST(MonitorCycleSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
         SetForegroundWindow(page.Frame());
         // Every round decides a hint too, and the display blinks it.
         g_alwaysHint = true;
-        const auto start = std::chrono::steady_clock::now();
-        for (int round = 0; round < total; ++round) {
-            meter.Measure(round);
+        while (meter.NextRound()) {
             p.MonitorCycle();
             HandleWaitingMessages();
             locatedRounds += Located(p.m_text[0]);
             hintRounds += p.m_display.m_hint.x >= 0;
         }
-        meter.Measure(total);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         WaitForWorker();
         p.EndDialog(IDOK);
     });
     panel.DoModal();
     DeleteFileA(scenarioPath.c_str());
-    meter.PrintFigures(seconds);
+    meter.PrintFigures();
     std::printf("monitor cycle soak: the game located in %d of %d rounds, a hint shown after %d\n", locatedRounds,
-                total, hintRounds);
+                meter.Rounds(), hintRounds);
 
     EXPECT_EQ(meter.HandlesAtEnd(), meter.HandlesAfterWarmUp());
     EXPECT_LT(meter.HandlesAfterWarmUp(), FreeGdiHandlesCap);
@@ -99,7 +92,7 @@ TEST(MonitorCycleSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     EXPECT_EQ(PageMouseEvents(page), 0);
     // The cycle did its whole work, not just survived: the game found and read, hints shown. Only
     // a look during a repaint of the page may miss it.
-    EXPECT_GT(locatedRounds, total * 9 / 10);
+    EXPECT_GT(locatedRounds, meter.Rounds() * 9 / 10);
     EXPECT_GT(hintRounds, 0);
 }
 

@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-#include <chrono>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -44,20 +44,17 @@ TEST(ReadingPassSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     SetForegroundWindow(page.Frame());
 
     GameScreen screen;
-    const SoakLength length = ChosenSoakLength();
-    const int total = length.warmUp + length.rounds;
-    SoakMeter meter("reading pass soak", length);
+    SoakMeter meter("reading pass soak", ChosenSoakLength());
+    int reads = 0;
     int sceneReads = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < total; ++round) {
-        meter.Measure(round);
+    while (meter.NextRound()) {
         const CString state = screen.ReadScreen();
-        ASSERT_EQ(state.GetLength(), RegionCount) << "round " << round;
+        ASSERT_EQ(state.GetLength(), RegionCount) << "read " << reads;
+        ++reads;
         sceneReads += sceneStates.count(state.str()) != 0;
     }
-    meter.Measure(total);
-    meter.PrintFigures(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    std::printf("reading pass soak: %d of %d reads gave a scene's state string\n", sceneReads, total);
+    meter.PrintFigures();
+    std::printf("reading pass soak: %d of %d reads gave a scene's state string\n", sceneReads, meter.Rounds());
     DeleteFileA(scenarioPath.c_str());
 
     EXPECT_EQ(meter.HandlesAtEnd(), meter.HandlesAfterWarmUp());
@@ -66,7 +63,7 @@ TEST(ReadingPassSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     EXPECT_LE(meter.PeakAtEnd(), meter.PeakAfterWarmUp() + PrivateMemoryNoise);
     EXPECT_EQ(PageMouseEvents(page), 0);
     // The page's scenes are read, not just survived: only a read during a repaint may miss.
-    EXPECT_GT(sceneReads, total * 9 / 10);
+    EXPECT_GT(sceneReads, meter.Rounds() * 9 / 10);
 }
 
 } // namespace

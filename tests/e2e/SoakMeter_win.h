@@ -28,10 +28,11 @@ std::string WriteCyclingScenario(const std::string& soak);
 // The mouse events that reached the page, as its log tells: a soak only looks and reads.
 int PageMouseEvents(const GamePageProcess& page);
 
+// A run's length in rounds; the warm-up and the compared stretches also last a few passes
+// through the scenes however fast the rounds go, and the run goes on until it holds both stretches.
 struct SoakLength {
     int warmUp = 0;
     int rounds = 0;
-    // The rounds of each compared stretch: several passes through the scenes.
     int stretch = 0;
 };
 
@@ -48,24 +49,37 @@ public:
     // `name` heads the lines printed.
     SoakMeter(const char* name, const SoakLength& length);
 
-    // Takes the measures due before round `round` (counted from 0, warm-up included); called
-    // before every round and once more after the last one, with the total. Prints the figures
-    // of each part of the run as it ends, so a slow leak shows as a climb and a one-time growth
-    // as a single step.
-    void Measure(int round);
+    // Takes the measures due before the next round; false once the run is over. Prints the
+    // figures of each part of the run as it ends, so a slow leak shows as a climb and a one-time
+    // growth as a single step.
+    bool NextRound();
 
+    // The rounds run, warm-up included.
+    int Rounds() const { return m_warmUpEnd + m_endIndex; }
     int HandlesAfterWarmUp() const { return m_handlesAfterWarmUp; }
     int HandlesAtEnd() const { return m_handlesAtEnd; }
     SIZE_T PeakAfterWarmUp() const { return m_peakAfterWarmUp; }
     SIZE_T PeakAtEnd() const { return m_peakAtEnd; }
 
     // The closing lines: the rate and both measures at both ends.
-    void PrintFigures(double seconds) const;
+    void PrintFigures() const;
 
 private:
+    void PrintPart(int round, int handles);
+
     std::string m_name;
     SoakLength m_length;
+    DWORD m_sceneCycleMs = 0;
     int m_printEvery = 0;
+    DWORD m_start = 0;
+    int m_round = 0;
+    // Set as the warm-up ends: its rounds, and when the first stretch began.
+    int m_warmUpEnd = -1;
+    DWORD m_stretchStart = 0;
+    // Set as the first stretch ends: its rounds, and the last round's index after the warm-up.
+    int m_stretchRounds = 0;
+    int m_endIndex = 0;
+    DWORD m_elapsedMs = 0;
     int m_handlesAfterWarmUp = 0;
     int m_handlesAtEnd = 0;
     SIZE_T m_peakAfterWarmUp = 0;
