@@ -20,13 +20,9 @@
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/e2e/SoakMeter_win.h"
 #include "tests/panel/PanelHarness_win.h"
-#include "tests/support/FreeGdiHandles_win.h"
 
 namespace {
 
-// As in the reading pass's soak, and the panel's painting adds buffers of its own size that the
-// heap keeps; the engine's lists are rebuilt every round.
-constexpr SIZE_T PrivateMemoryNoise = 256 * 1024;
 constexpr int PanelGap = 20;
 
 // Handles what the round left for the panel (the repaints of the texts and the display) and
@@ -85,11 +81,7 @@ TEST(MonitorCycleSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     std::printf("monitor cycle soak: the game located in %d of %d rounds, a hint shown after %d\n", locatedRounds,
                 meter.Rounds(), hintRounds);
 
-    EXPECT_EQ(meter.HandlesAtEnd(), meter.HandlesAfterWarmUp());
-    EXPECT_LT(meter.HandlesAfterWarmUp(), FreeGdiHandlesCap);
-    ASSERT_GT(meter.PeakAfterWarmUp(), 0u);
-    EXPECT_LE(meter.PeakAtEnd(), meter.PeakAfterWarmUp() + PrivateMemoryNoise);
-    EXPECT_EQ(PageMouseEvents(page), 0);
+    ExpectNothingLeakedAndNothingClicked(meter, page);
     // The cycle did its whole work, not just survived: the game found and read, hints shown. Only
     // a look during a repaint of the page may miss it.
     EXPECT_GT(locatedRounds, meter.Rounds() * 9 / 10);

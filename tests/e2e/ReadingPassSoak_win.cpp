@@ -19,15 +19,8 @@
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/e2e/SoakMeter_win.h"
 #include "tests/screen/SceneSnapshots.h"
-#include "tests/support/FreeGdiHandles_win.h"
 
 namespace {
-
-// Private memory may rise by this much from the stretch after the warm-up to the stretch at the
-// end: the heap keeps freed blocks of changing sizes (the pass's pictures differ from scene to
-// scene) and may add a block while the pieces settle, and the platform's GDI layer keeps caches
-// of its own. A leak of one region picture a round passes it within a few hundred rounds.
-constexpr SIZE_T PrivateMemoryNoise = 256 * 1024;
 
 TEST(ReadingPassSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
 {
@@ -57,11 +50,7 @@ TEST(ReadingPassSoak, FreeGdiHandlesAndPrivateMemoryStayFlat)
     std::printf("reading pass soak: %d of %d reads gave a scene's state string\n", sceneReads, meter.Rounds());
     DeleteFileA(scenarioPath.c_str());
 
-    EXPECT_EQ(meter.HandlesAtEnd(), meter.HandlesAfterWarmUp());
-    EXPECT_LT(meter.HandlesAfterWarmUp(), FreeGdiHandlesCap);
-    ASSERT_GT(meter.PeakAfterWarmUp(), 0u);
-    EXPECT_LE(meter.PeakAtEnd(), meter.PeakAfterWarmUp() + PrivateMemoryNoise);
-    EXPECT_EQ(PageMouseEvents(page), 0);
+    ExpectNothingLeakedAndNothingClicked(meter, page);
     // The page's scenes are read, not just survived: only a read during a repaint may miss.
     EXPECT_GT(sceneReads, meter.Rounds() * 9 / 10);
 }

@@ -1,5 +1,7 @@
 #include "tests/e2e/SoakMeter_win.h"
 
+#include <gtest/gtest.h>
+
 #include <psapi.h>
 
 #include <algorithm>
@@ -87,6 +89,15 @@ int PageMouseEvents(const GamePageProcess& page)
     const std::vector<std::string> lines = page.LogLines();
     return static_cast<int>(std::count_if(
         lines.begin(), lines.end(), [](const std::string& line) { return line.find(" page (") != std::string::npos; }));
+}
+
+void ExpectNothingLeakedAndNothingClicked(const SoakMeter& meter, const GamePageProcess& page)
+{
+    EXPECT_EQ(meter.HandlesAtEnd(), meter.HandlesAfterWarmUp());
+    EXPECT_LT(meter.HandlesAfterWarmUp(), FreeGdiHandlesCap);
+    EXPECT_GT(meter.PeakAfterWarmUp(), 0u);
+    EXPECT_LE(meter.PeakAtEnd(), meter.PeakAfterWarmUp() + PrivateMemoryNoise);
+    EXPECT_EQ(PageMouseEvents(page), 0);
 }
 
 SoakLength ChosenSoakLength()

@@ -28,6 +28,13 @@ std::string WriteCyclingScenario(const std::string& soak);
 // The mouse events that reached the page, as its log tells: a soak only looks and reads.
 int PageMouseEvents(const GamePageProcess& page);
 
+// Private memory may rise by this much from the stretch after the warm-up to the stretch at the
+// end: the heap keeps freed blocks of changing sizes (the pictures differ from scene to scene, the
+// panel paints through buffers of its own) and adds a few pages now and then while the pieces
+// settle, and the platform's GDI layer keeps caches of its own. A leak of one region picture a
+// round passes it within a few hundred rounds; over the long run, a leak of a few bytes a round.
+inline constexpr SIZE_T PrivateMemoryNoise = 256 * 1024;
+
 // A run's length in rounds; the warm-up and the compared stretches also last a few passes
 // through the scenes however fast the rounds go, and the run goes on until it holds both stretches.
 struct SoakLength {
@@ -43,6 +50,11 @@ SoakLength ChosenSoakLength();
 // The commit charge, which the platform reports for every version (Wine leaves the newer
 // PrivateUsage field empty).
 SIZE_T PrivateMemory();
+
+class SoakMeter;
+// What every soak ends with: the free GDI handles back where they were after the warm-up, the
+// private memory within its noise, and no mouse event at the page.
+void ExpectNothingLeakedAndNothingClicked(const SoakMeter& meter, const GamePageProcess& page);
 
 class SoakMeter {
 public:
