@@ -69,3 +69,9 @@ void DDX_Control(CDataExchange* exchange, int id, CWnd& control)
     if (!control.m_hWnd)
         control.SubclassDlgItem(id, exchange->m_pDlgWnd);
 }
+
+void DDX_Control(CDataExchange* exchange, std::initializer_list<ControlBinding> controls)
+{
+    for (const ControlBinding& binding : controls)
+        DDX_Control(exchange, binding.id, binding.control);
+}

@@ -4,6 +4,8 @@
 // Commands the dialog does not handle go to the application object (CWinApp::OnCmdMsg).
 #pragma once
 
+#include <initializer_list>
+
 #include "framework/CWnd_win.h"
 
 class CDialog;
@@ -44,3 +46,11 @@ private:
 
 // Binds control `id` of the dialog to `control`, once: later exchanges leave the binding alone.
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
+
+// A control of the dialog and the object bound to it.
+struct ControlBinding {
+    int id;
+    CWnd& control;
+};
+// Binds each control of the list as the single form does.
+void DDX_Control(CDataExchange* exchange, std::initializer_list<ControlBinding> controls);

@@ -4,6 +4,12 @@
 
 #include "framework/CString.h"
 
+// The platform's header defines GetCurrentTime() as an old name of GetTickCount(); it would
+// rename the member below wherever this header follows that one.
+#ifdef GetCurrentTime
+#undef GetCurrentTime
+#endif
+
 class COleDateTimeSpan {
 public:
     COleDateTimeSpan() = default;

@@ -15,10 +15,10 @@ CSkinDialog::~CSkinDialog() { delete m_font; }
 void CSkinDialog::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
-    DDX_Control(exchange, IDC_AUTOPLAY, m_btnAutoPlay);
-    DDX_Control(exchange, IDC_PLAY_HINT, m_btnPlayHint);
-    DDX_Control(exchange, IDC_SHOW_HINT, m_btnShowHint);
-    DDX_Control(exchange, IDC_EXPAND, m_btnExpand);
+    DDX_Control(exchange, {{IDC_AUTOPLAY, m_btnAutoPlay},
+                           {IDC_PLAY_HINT, m_btnPlayHint},
+                           {IDC_SHOW_HINT, m_btnShowHint},
+                           {IDC_EXPAND, m_btnExpand}});
 }
 
 BOOL CSkinDialog::OnInitDialog()

@@ -3,6 +3,8 @@
 //
 // Every cycle kills its own timer before it works and sets it again at the end, so a slow step
 // stretches the period instead of queueing ticks.
+#include <windows.h>
+
 #include <atomic>
 
 #include "engine/EnginePoint.h"
@@ -17,10 +19,6 @@
 #include "settings/OptionSet.h"
 #include "toolkit/Input_win.h"
 #include "toolkit/PlayFlags.h"
-
-// COleDateTime is declared above before the platform's header, whose old GetCurrentTime macro
-// would rename its member.
-#undef GetCurrentTime
 
 namespace {
 

@@ -105,8 +105,13 @@ bool GameScreen::FindGameWindow()
         if (candidate == g_hMainWnd || candidate == desktop)
             continue;
         m_gameWindow = candidate;
-        if (m_anchorX == 0 && m_anchorY == 0)
+        if (m_anchorX == 0 && m_anchorY == 0) {
+            // A remembered window that is gone would fail the next call against the window taken
+            // now, and the game just located would be lost again: that call tests this window
+            // under the anchor instead.
+            g_rememberedGameWindow = nullptr;
             return true;
+        }
         if (!g_rememberedGameWindow) {
             const POINT atAnchor = WindowPointToScreenPos(candidate, m_anchorX, m_anchorY);
             if (GetTopLevelWindow(WindowFromPoint(atAnchor)) == candidate)

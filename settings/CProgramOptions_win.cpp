@@ -24,10 +24,10 @@ CProgramOptions::~CProgramOptions() = default;
 void CProgramOptions::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
-    DDX_Control(exchange, IDC_BROWSE_SOUND, m_btnBrowse);
-    DDX_Control(exchange, IDC_TEST_SOUND, m_btnTestSound);
-    DDX_Control(exchange, IDC_SPEED, m_speedSlider);
-    DDX_Control(exchange, IDC_PLAY_TIME, m_playTimeList);
+    DDX_Control(exchange, {{IDC_BROWSE_SOUND, m_btnBrowse},
+                           {IDC_TEST_SOUND, m_btnTestSound},
+                           {IDC_SPEED, m_speedSlider},
+                           {IDC_PLAY_TIME, m_playTimeList}});
     DDX_Check(exchange, IDC_ALWAYS_ON_TOP, m_alwaysOnTop);
     DDX_Check(exchange, IDC_ALWAYS_HINT, m_alwaysHint);
     DDX_Check(exchange, IDC_MINIMIZE_TO_TRAY, m_minimizeToTray);

@@ -50,6 +50,10 @@ start_wine() {
     # A crashing test program ends with a backtrace instead of waiting for a click on a dialog.
     "$WINE64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
         </dev/null >/dev/null 2>&1 || true
+    # Xvfb runs no window manager: Wine places the windows itself, instead of waiting two seconds
+    # at each hide for a manager's answer that never comes.
+    "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+        </dev/null >/dev/null 2>&1 || true
     # Start the prefix's background services now, detached from any pipe: a service started
     # by a test would hold the test's output pipe open after the test ends.
     "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Screen-like content: flat colour bands with a little noise, from a fixed seed.
-void FillScreenLike(CxImage& image, uint32_t width, uint32_t height, uint32_t seed)
+// A picture of the size filled pixel by pixel from a fixed seed: `paint(x, y, random, pixel)`.
+template <class Paint> void FillPicture(CxImage& image, uint32_t width, uint32_t height, uint32_t seed, Paint paint)
 {
     image.Create(width, height, 24, 0);
     uint32_t state = seed;
@@ -23,27 +23,29 @@ void FillScreenLike(CxImage& image, uint32_t width, uint32_t height, uint32_t se
         uint8_t* pixel = image.GetBits(y);
         for (uint32_t x = 0; x < width; ++x, pixel += 3) {
             state = state * 1664525u + 1013904223u;
-            const uint8_t noise = static_cast<uint8_t>(state >> 29);
-            pixel[0] = static_cast<uint8_t>(40 + (x / 16) * 9 + noise);
-            pixel[1] = static_cast<uint8_t>(90 + (y / 8) * 5 + noise);
-            pixel[2] = static_cast<uint8_t>(150 + noise);
+            paint(x, y, state, pixel);
         }
     }
+}
+
+// Screen-like content: flat colour bands with a little noise.
+void FillScreenLike(CxImage& image, uint32_t width, uint32_t height, uint32_t seed)
+{
+    FillPicture(image, width, height, seed, [](uint32_t x, uint32_t y, uint32_t random, uint8_t* pixel) {
+        const uint8_t noise = static_cast<uint8_t>(random >> 29);
+        pixel[0] = static_cast<uint8_t>(40 + (x / 16) * 9 + noise);
+        pixel[1] = static_cast<uint8_t>(90 + (y / 8) * 5 + noise);
+        pixel[2] = static_cast<uint8_t>(150 + noise);
+    });
 }
 
 // Our template art: patterns of the eight colours whose channels are 0 or 255.
 void FillTemplateArt(CxImage& image, uint32_t width, uint32_t height, uint32_t seed)
 {
-    image.Create(width, height, 24, 0);
-    uint32_t state = seed;
-    for (uint32_t y = 0; y < height; ++y) {
-        uint8_t* pixel = image.GetBits(y);
-        for (uint32_t x = 0; x < width; ++x, pixel += 3) {
-            state = state * 1664525u + 1013904223u;
-            for (int c = 0; c < 3; ++c)
-                pixel[c] = (state >> (20 + c)) & 1 ? 255 : 0;
-        }
-    }
+    FillPicture(image, width, height, seed, [](uint32_t, uint32_t, uint32_t random, uint8_t* pixel) {
+        for (int c = 0; c < 3; ++c)
+            pixel[c] = (random >> (20 + c)) & 1 ? 255 : 0;
+    });
 }
 
 TrueColorView ViewOf(const CxImage& image)
@@ -110,41 +112,62 @@ void BM_TemplateSearch(benchmark::State& state)
 }
 BENCHMARK(BM_TemplateSearch)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 0}, {0, 1}});
 
+// Times the plain form (argument 1) or the fast one (argument 0) of a step, with its label.
+template <class Plain, class Fast>
+void PlainOrFast(benchmark::State& state, const std::string& plainLabel, Plain plain, const std::string& fastLabel,
+                 Fast fast)
+{
+    const bool isPlain = state.range(0) != 0;
+    for (auto _ : state) {
+        if (isPlain)
+            plain(state);
+        else
+            fast(state);
+    }
+    state.SetLabel(isPlain ? plainLabel + " PLAIN" : fastLabel);
+}
+
 void BM_CountColorPixels(benchmark::State& state)
 {
-    const bool plain = state.range(0) != 0;
     CxImage picture;
     FillScreenLike(picture, 425, 300, 11);
     const TrueColorView view = ViewOf(picture);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plain ? CountColorPixelsInViewPlain(view, MakeColorRef(152, 120, 60), 2)
-                                       : CountColorPixelsInView(view, MakeColorRef(152, 120, 60), 2));
-    state.SetLabel(plain ? "425x300 PLAIN" : "425x300");
+    const ColorRef colour = MakeColorRef(152, 120, 60);
+    PlainOrFast(
+        state, "425x300",
+        [&](benchmark::State&) { benchmark::DoNotOptimize(CountColorPixelsInViewPlain(view, colour, 2)); }, "425x300",
+        [&](benchmark::State&) { benchmark::DoNotOptimize(CountColorPixelsInView(view, colour, 2)); });
 }
 BENCHMARK(BM_CountColorPixels)->Arg(0)->Arg(1);
 
 void BM_DiffBitmaps(benchmark::State& state)
 {
-    const bool plain = state.range(0) != 0;
     CxImage reference;
     FillScreenLike(reference, 459, 458, 3);
     CxImage capture;
     FillScreenLike(capture, 459, 458, 5);
     CxImage original;
     FillScreenLike(original, 459, 458, 5);
-    for (auto _ : state) {
-        state.PauseTiming();
+    // Each round works on the same capture: it is restored outside the timing.
+    const auto restore = [&](benchmark::State& running) {
+        running.PauseTiming();
         std::copy(original.GetBits(), original.GetBits() + original.GetHeader().biSizeImage, capture.GetBits());
-        state.ResumeTiming();
-        if (plain) {
+        running.ResumeTiming();
+    };
+    PlainOrFast(
+        state, "459x458, threshold 10",
+        [&](benchmark::State& running) {
+            restore(running);
             for (uint32_t y = 0; y < capture.GetHeight(); ++y)
                 XorDifferenceBytesPlain(capture.GetBits(y), reference.GetBits(y), 3 * capture.GetWidth(), 10);
-        } else {
+            benchmark::DoNotOptimize(capture.GetBits(0));
+        },
+        "459x458, threshold 10",
+        [&](benchmark::State& running) {
+            restore(running);
             DiffBitmaps(capture, reference, 10, 0, 0);
-        }
-        benchmark::DoNotOptimize(capture.GetBits(0));
-    }
-    state.SetLabel(plain ? "459x458, threshold 10 PLAIN" : "459x458, threshold 10");
+            benchmark::DoNotOptimize(capture.GetBits(0));
+        });
 }
 BENCHMARK(BM_DiffBitmaps)->Arg(0)->Arg(1);
 
@@ -152,62 +175,60 @@ BENCHMARK(BM_DiffBitmaps)->Arg(0)->Arg(1);
 // the capture to fill.
 void BM_CreateSnapshotPicture(benchmark::State& state)
 {
-    const bool plain = state.range(0) != 0;
     CxImage picture;
-    for (auto _ : state) {
-        if (plain) {
+    PlainOrFast(
+        state, "858x629 new and zeroed",
+        [&](benchmark::State&) {
             picture.Destroy();
             picture.Create(858, 629, 32, 0);
-        } else {
+            benchmark::DoNotOptimize(picture.GetBits(0));
+        },
+        "858x629 block kept",
+        [&](benchmark::State&) {
             picture.CreateForOverwrite(858, 629, 32, 0);
-        }
-        benchmark::DoNotOptimize(picture.GetBits(0));
-    }
-    state.SetLabel(plain ? "858x629 new and zeroed PLAIN" : "858x629 block kept");
+            benchmark::DoNotOptimize(picture.GetBits(0));
+        });
 }
 BENCHMARK(BM_CreateSnapshotPicture)->Arg(0)->Arg(1);
 
 // The region forms on a window-sized picture: in place, or through a crop as before.
 void BM_RegionTest(benchmark::State& state)
 {
-    const bool plain = state.range(0) != 0;
     CxImage window;
     FillScreenLike(window, 858, 629, 13);
     CxImage templ;
     FillTemplateArt(templ, 86, 4, 17);
     const PixelRect rect{300, 200, 388, 224};
-    for (auto _ : state) {
-        PixelPoint point;
-        if (plain) {
+    PixelPoint point;
+    PlainOrFast(
+        state, "86x4 in 89x25 of 858x629 crop",
+        [&](benchmark::State&) {
             CxImage crop;
             PixelPoint origin;
             benchmark::DoNotOptimize(CropPictureRect(window, rect, crop, origin) &&
                                      FindTemplateInViewPlain(ViewOf(crop), ViewOf(templ), 0, point));
-        } else {
-            benchmark::DoNotOptimize(FindTemplateInPicture(window, templ, point, rect));
-        }
-    }
-    state.SetLabel(plain ? "86x4 in 89x25 of 858x629 crop PLAIN" : "86x4 in 89x25 of 858x629 in place");
+        },
+        "86x4 in 89x25 of 858x629 in place",
+        [&](benchmark::State&) { benchmark::DoNotOptimize(FindTemplateInPicture(window, templ, point, rect)); });
 }
 BENCHMARK(BM_RegionTest)->Arg(0)->Arg(1);
 
 void BM_RegionCount(benchmark::State& state)
 {
-    const bool plain = state.range(0) != 0;
     CxImage window;
     FillScreenLike(window, 858, 629, 19);
     const PixelRect rect{400, 300, 404, 304};
-    for (auto _ : state) {
-        if (plain) {
+    const ColorRef colour = MakeColorRef(152, 120, 60);
+    PlainOrFast(
+        state, "5x5 of 858x629 crop",
+        [&](benchmark::State&) {
             CxImage crop;
             PixelPoint origin;
             CropPictureRect(window, rect, crop, origin);
-            benchmark::DoNotOptimize(CountColorPixelsInViewPlain(ViewOf(crop), MakeColorRef(152, 120, 60), 25));
-        } else {
-            benchmark::DoNotOptimize(CountColorPixelsInPicture(window, MakeColorRef(152, 120, 60), rect, 25));
-        }
-    }
-    state.SetLabel(plain ? "5x5 of 858x629 crop PLAIN" : "5x5 of 858x629 in place");
+            benchmark::DoNotOptimize(CountColorPixelsInViewPlain(ViewOf(crop), colour, 25));
+        },
+        "5x5 of 858x629 in place",
+        [&](benchmark::State&) { benchmark::DoNotOptimize(CountColorPixelsInPicture(window, colour, rect, 25)); });
 }
 BENCHMARK(BM_RegionCount)->Arg(0)->Arg(1);
 

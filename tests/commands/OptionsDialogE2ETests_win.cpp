@@ -10,7 +10,7 @@
 #include <string>
 
 #include "resources/resource.h"
-#include "tests/commands/ProgramProcess_win.h"
+#include "tests/support/ProgramProcess_win.h"
 
 namespace {
 
@@ -202,6 +202,53 @@ TEST_F(OptionsDialog, ReadOnlyFileIsReportedAndTheDialogKeepsTheValues)
     EXPECT_EQ(ControlText(dialog, IDC_SPEED_GROUP), "Play Speed        7  ");
     EXPECT_EQ(m_folder.IniText(), StoredOptions);
     CloseWith(dialog, IDCANCEL);
+}
+
+// The settings file turns read-only while the program runs, before the dialog opens or while it is
+// open: OK reports it and keeps the dialog with the user's edits, the file stays whole, and once
+// the file is writable again the same OK saves the edits and the panel takes them up.
+TEST_F(OptionsDialog, FileTurnedReadOnlyWhileRunningLosesNoEdit)
+{
+    const std::string ini = m_folder.IniPath();
+    for (const bool beforeOpening : {true, false}) {
+        SCOPED_TRACE(beforeOpening ? "read-only before the dialog opens" : "read-only while the dialog is open");
+        SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+        m_folder.WriteIni(StoredOptions);
+        if (beforeOpening)
+            SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY);
+        HWND dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        // The dialog shows the options in memory, the last ones saved: edit away from them.
+        const bool bail = !IsChecked(dialog, IDC_BAIL);
+        const int speed = beforeOpening ? 7 : 3;
+        ClickButton(dialog, IDC_BAIL);
+        MoveSpeed(dialog, speed);
+        if (!beforeOpening)
+            SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY);
+        PostClick(dialog, IDOK);
+
+        HWND message = m_program.WaitForOwnedWindow(dialog);
+        ASSERT_NE(message, nullptr);
+        EXPECT_NE(FindChildWithText(message, ini), nullptr);
+        PostMessageA(message, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(m_program.WaitUntilGone(message));
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        EXPECT_EQ(m_folder.IniText(), StoredOptions);
+        EXPECT_EQ(GetFileAttributesA(m_folder.File("Vantrel.new").c_str()), INVALID_FILE_ATTRIBUTES);
+
+        SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+        CloseWith(dialog, IDOK);
+        const std::string text = m_folder.IniText();
+        EXPECT_NE(text.find("PlaySpeed:=" + std::to_string(speed) + "\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(bail ? "Bail=1\r\n" : "Bail=0\r\n"), std::string::npos) << text;
+        ExpectLines(text, {"players=2", "SoundFile:=x.wav"});
+        HWND again = Open();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(ControlText(again, IDC_SPEED_GROUP), "Play Speed        " + std::to_string(speed) + "  ");
+        EXPECT_EQ(IsChecked(again, IDC_BAIL), bail);
+        CloseWith(again, IDCANCEL);
+    }
+    EXPECT_TRUE(m_program.IsRunning());
 }
 
 TEST_F(OptionsDialog, BrowsedFileIsShownAndTheTestButtonOpensIt)

@@ -7,13 +7,16 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "panel/WebAddresses.h"
 #include "resources/resource.h"
 #include "support/BugReportWindow_win.h"
-#include "tests/commands/ProgramProcess_win.h"
+#include "tests/support/ProgramProcess_win.h"
+#include "tests/support/VirtualDesktop_win.h"
 
 namespace {
 
@@ -37,6 +40,21 @@ void PickFromIconMenu(const ProgramProcess& program, int downs, RECT* menuRect =
     EXPECT_TRUE(program.WaitUntilGone(menu));
 }
 
+// Picks an entry of the panel's menu bar with the keyboard, as a user does: into the bar, across
+// to the pop-up, down to the entry, Enter.
+void PickFromMenuBar(const ProgramProcess& program, int popup, int downs)
+{
+    HWND panel = program.Panel();
+    PostMessageA(panel, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    for (int i = 0; i < popup; ++i)
+        PostMessageA(panel, WM_KEYDOWN, VK_RIGHT, 0);
+    // Opens the pop-up on its first entry; separators are passed over.
+    PostMessageA(panel, WM_KEYDOWN, VK_DOWN, 0);
+    for (int i = 0; i < downs; ++i)
+        PostMessageA(panel, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(panel, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 void Settle(HWND panel, DWORD ms = 400)
 {
     WaitFor([] { return false; }, ms);
@@ -48,6 +66,32 @@ constexpr UINT SupportCommands[] = {ID_REQUEST_FEATURE, ID_REFER_A_ZORVO, ID_INS
 
 constexpr char TrayOn[] = "[GENERAL]\r\nMinimizeToTray:=1\r\nAlwaysOnTop:=0\r\n";
 constexpr char TrayOff[] = "[GENERAL]\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=0\r\n";
+
+// The system command's low four bits are the system's own: minimising with any of them set is
+// still minimising.
+void Minimise(HWND panel, WPARAM lowBits = 0) { PostMessageA(panel, WM_SYSCOMMAND, SC_MINIMIZE | lowBits, 0); }
+
+// What the notification area was asked, request by request.
+std::vector<DWORD> Messages(const TrayStandIn& tray)
+{
+    std::vector<DWORD> messages;
+    for (const TrayRequest& request : tray.Requests())
+        messages.push_back(request.message);
+    return messages;
+}
+
+// The panel after minimising to the notification area: minimised and hidden.
+bool HiddenInTheTray(HWND panel)
+{
+    return WaitFor([&] { return IsIconic(panel) && !IsWindowVisible(panel); });
+}
+
+bool ShownAndRestored(HWND panel)
+{
+    return WaitFor([&] { return !IsIconic(panel) && IsWindowVisible(panel); });
+}
+
+void BroadcastTaskbarCreated() { PostMessageA(HWND_BROADCAST, RegisterWindowMessageA("TaskbarCreated"), 0, 0); }
 
 } // namespace
 
@@ -115,6 +159,123 @@ TEST(TrayIcon, IconMessagesAndMenuWhileThePanelIsShown)
     EXPECT_EQ(tray.Requests()[2].message, static_cast<DWORD>(NIM_DELETE));
 }
 
+// On a virtual desktop of the test's own, where Wine minimises windows: minimise hides the
+// panel behind its icon, a restarted shell gets the icon again, and the icon's double click and
+// menu bring the panel back and remove it.
+TEST(TrayMinimise, PanelHidesBehindTheIconUntilRestoredOrEnded)
+{
+    VirtualDesktop desktop;
+    ASSERT_TRUE(desktop.IsUp());
+    ASSERT_TRUE(desktop.Run([&] {
+        TrayStandIn tray;
+        ProgramFolder folder;
+        folder.WriteIni(TrayOn);
+        ProgramProcess program(folder, desktop.Name());
+        HWND panel = program.Start();
+        ASSERT_NE(panel, nullptr);
+        tray.ComeFirst();
+
+        Minimise(panel, 0x2);
+        ASSERT_TRUE(tray.WaitForRequests(1));
+        EXPECT_TRUE(HiddenInTheTray(panel));
+        const TrayRequest& added = tray.Requests()[0];
+        EXPECT_EQ(added.message, static_cast<DWORD>(NIM_ADD));
+        EXPECT_EQ(added.window, panel);
+        EXPECT_EQ(added.iconId, 1u);
+        EXPECT_EQ(added.callbackMessage, TrayNotify);
+
+        // The shell restarted: its new notification area gets the icon again.
+        BroadcastTaskbarCreated();
+        ASSERT_TRUE(tray.WaitForRequests(2));
+        EXPECT_EQ(tray.Requests()[1].message, static_cast<DWORD>(NIM_ADD));
+        EXPECT_FALSE(IsWindowVisible(panel));
+
+        PostMessageA(panel, TrayNotify, TrayIconId, WM_LBUTTONDBLCLK);
+        ASSERT_TRUE(tray.WaitForRequests(3));
+        EXPECT_TRUE(ShownAndRestored(panel));
+
+        Minimise(panel);
+        ASSERT_TRUE(tray.WaitForRequests(4));
+        EXPECT_TRUE(HiddenInTheTray(panel));
+        PickFromIconMenu(program, 1);
+        ASSERT_TRUE(tray.WaitForRequests(5));
+        EXPECT_TRUE(ShownAndRestored(panel));
+
+        // Options from the icon's menu leaves the panel in the tray.
+        Minimise(panel, 0xF);
+        ASSERT_TRUE(tray.WaitForRequests(6));
+        EXPECT_TRUE(HiddenInTheTray(panel));
+        PickFromIconMenu(program, 2);
+        HWND dialog = program.WaitForWindow("#32770", OptionsCaption);
+        ASSERT_NE(dialog, nullptr);
+        PostClick(dialog, IDCANCEL);
+        EXPECT_TRUE(program.WaitUntilGone(dialog));
+        Settle(panel);
+        EXPECT_FALSE(IsWindowVisible(panel));
+
+        PickFromIconMenu(program, 3);
+        EXPECT_EQ(program.WaitForExit(), 0);
+        ASSERT_TRUE(tray.WaitForRequests(7));
+        EXPECT_EQ(Messages(tray),
+                  (std::vector<DWORD>{NIM_ADD, NIM_ADD, NIM_DELETE, NIM_ADD, NIM_DELETE, NIM_ADD, NIM_DELETE}));
+        for (const TrayRequest& request : tray.Requests())
+            EXPECT_EQ(request.window, panel);
+    }));
+}
+
+// The panel is hidden only behind an icon that was added, and only while it is still minimised
+// when the delay is over; otherwise it stays on the taskbar where the user can find it.
+TEST(TrayMinimise, PanelStaysShownWithoutAnIcon)
+{
+    struct Case {
+        const char* what;
+        const char* ini;
+        VirtualDesktop::Kind desktop;
+        bool trayAccepts;
+        bool restoreAtOnce;
+        std::vector<DWORD> requests;
+    } cases[] = {
+        {"no notification area at all", TrayOn, VirtualDesktop::Hidden, false, false, {}},
+        {"the notification area refuses the icon", TrayOn, VirtualDesktop::Shown, false, false, {NIM_ADD}},
+        {"minimising to the tray is off", TrayOff, VirtualDesktop::Shown, true, false, {}},
+        {"restored within the delay", TrayOn, VirtualDesktop::Shown, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VirtualDesktop desktop(c.desktop);
+        ASSERT_TRUE(desktop.IsUp());
+        ASSERT_TRUE(desktop.Run([&] {
+            std::unique_ptr<TrayStandIn> tray;
+            if (c.desktop == VirtualDesktop::Shown)
+                tray = std::make_unique<TrayStandIn>(c.trayAccepts);
+            else
+                ASSERT_EQ(FindWindowA("Shell_TrayWnd", nullptr), nullptr);
+            ProgramFolder folder;
+            folder.WriteIni(c.ini);
+            ProgramProcess program(folder, desktop.Name());
+            HWND panel = program.Start();
+            ASSERT_NE(panel, nullptr);
+            if (tray)
+                tray->ComeFirst();
+
+            // Both are posted, so the restore is handled before the delay's timer can be.
+            Minimise(panel);
+            if (c.restoreAtOnce)
+                PostMessageA(panel, WM_SYSCOMMAND, SC_RESTORE, 0);
+            Settle(panel, 800);
+            EXPECT_EQ(IsIconic(panel) != FALSE, !c.restoreAtOnce);
+            EXPECT_TRUE(IsWindowVisible(panel));
+            // A restarted shell adds no icon for a panel that is shown.
+            BroadcastTaskbarCreated();
+            Settle(panel);
+            if (tray)
+                EXPECT_EQ(Messages(*tray), c.requests);
+            EXPECT_TRUE(IsWindowVisible(panel));
+            EXPECT_EQ(program.Close(), 0);
+        }));
+    }
+}
+
 TEST(TrayIcon, MinimiseWithTheTrayOffAddsNoIcon)
 {
     TrayStandIn tray;
@@ -131,6 +292,41 @@ TEST(TrayIcon, MinimiseWithTheTrayOffAddsNoIcon)
     EXPECT_EQ(program.Close(), 0);
 }
 
+// While one of our modal dialogs is open, the icon menu's Options would open a second dialog and
+// its Exit would end the program under the first: both do nothing until the dialog is closed.
+TEST(TrayIcon, OptionsAndExitWaitForAnOpenDialog)
+{
+    struct Case {
+        UINT command;
+        const char* caption;
+    } cases[] = {{ID_PROGRAM_OPTIONS, OptionsCaption}, {ID_ABOUT, AboutCaption}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ProgramFolder folder;
+        folder.WriteIni(TrayOn);
+        ProgramProcess program(folder);
+        HWND panel = program.Start();
+        ASSERT_NE(panel, nullptr);
+        program.Command(c.command);
+        HWND dialog = program.WaitForWindow("#32770", c.caption);
+        ASSERT_NE(dialog, nullptr);
+
+        PickFromIconMenu(program, 2);
+        PickFromIconMenu(program, 3);
+        Settle(panel);
+        EXPECT_TRUE(program.IsRunning());
+        // The panel is a dialog window too.
+        std::vector<HWND> dialogs = program.Windows("#32770", nullptr);
+        dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), panel), dialogs.end());
+        EXPECT_EQ(dialogs, std::vector<HWND>{dialog});
+
+        PostClick(dialog, c.command == ID_ABOUT ? IDOK : IDCANCEL);
+        EXPECT_TRUE(program.WaitUntilGone(dialog));
+        PickFromIconMenu(program, 3);
+        EXPECT_EQ(program.WaitForExit(), 0);
+    }
+}
+
 TEST(MenuCommands, SupportCommandsCallTheLibraryByName)
 {
     CallLog calls("VANTREL_SUPPORT_LOG");
@@ -145,6 +341,64 @@ TEST(MenuCommands, SupportCommandsCallTheLibraryByName)
     HWND report = program.WaitForWindow(BugReportWindowClass, BugReportWindowTitle);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(GetParent(report), nullptr);
+    PostMessageA(report, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(program.WaitUntilGone(report));
+    EXPECT_EQ(program.Close(), 0);
+}
+
+// Each entry of the menu bar, picked from the menu itself, does what its command does.
+TEST(MenuCommands, EveryEntryOfTheMenuBarDoesItsCommand)
+{
+    struct Entry {
+        const char* name;
+        int popup;
+        int downs;
+        const char* dialog;      // the caption of the dialog it opens
+        const char* supportCall; // the support library's call it makes
+        const char* page;        // the address it hands the browser
+    } entries[] = {
+        {"Program options", 0, 0, OptionsCaption, nullptr, nullptr},
+        {"Request a feature", 0, 1, nullptr, "RequestAFeature", nullptr},
+        {"Brelloc", 1, 0, nullptr, nullptr, GamePageUrl},
+        {"About Kelmar Zorvo", 2, 0, AboutCaption, nullptr, nullptr},
+        {"Website", 2, 1, nullptr, "Forum", nullptr},
+        {"Instructions", 2, 2, nullptr, "HelpFile", nullptr},
+        {"Submit a bug report", 2, 3, nullptr, "BugReport hlpmenu 0", nullptr},
+    };
+    CallLog calls("VANTREL_SUPPORT_LOG");
+    BrowserRecorder browser;
+    ProgramFolder folder;
+    ProgramProcess program(folder);
+    HWND panel = program.Start();
+    ASSERT_NE(panel, nullptr);
+    size_t callCount = 0;
+    size_t pageCount = 0;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        PickFromMenuBar(program, e.popup, e.downs);
+        if (e.dialog) {
+            HWND dialog = program.WaitForWindow("#32770", e.dialog);
+            ASSERT_NE(dialog, nullptr);
+            PostClick(dialog, e.dialog == AboutCaption ? IDOK : IDCANCEL);
+            EXPECT_TRUE(program.WaitUntilGone(dialog));
+        }
+        if (e.supportCall) {
+            const std::vector<std::string> lines = calls.WaitForLines(++callCount);
+            ASSERT_EQ(lines.size(), callCount);
+            EXPECT_EQ(lines.back(), e.supportCall);
+        }
+        if (e.page) {
+            const std::vector<std::string> lines = browser.Opened().WaitForLines(++pageCount);
+            ASSERT_EQ(lines.size(), pageCount);
+            EXPECT_EQ(lines.back(), e.page);
+        }
+        Settle(panel);
+    }
+    // Nothing more than each entry's own effect.
+    EXPECT_EQ(calls.Lines().size(), callCount);
+    EXPECT_EQ(browser.Opened().Lines().size(), pageCount);
+    HWND report = program.WaitForWindow(BugReportWindowClass, BugReportWindowTitle);
+    ASSERT_NE(report, nullptr);
     PostMessageA(report, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(program.WaitUntilGone(report));
     EXPECT_EQ(program.Close(), 0);

@@ -213,8 +213,19 @@ bool CaptureScreenRect(const RECT& rect, PagePixels& pixels)
 
 void ClickScreenPoint(POINT screen)
 {
-    // The pointer is put on the exact pixel first; the button events then land there.
-    SetCursorPos(screen.x, screen.y);
+    // The pointer is put on the exact pixel first; the button events then land there. Under X the
+    // motion of an earlier placement can still arrive and move the pointer back: place it until it
+    // stays.
+    for (int tries = 0; tries < 50; ++tries) {
+        SetCursorPos(screen.x, screen.y);
+        Sleep(10);
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+        POINT at{};
+        GetCursorPos(&at);
+        if (at.x == screen.x && at.y == screen.y)
+            break;
+    }
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     SendMouse(MOUSEEVENTF_LEFTUP);
 }

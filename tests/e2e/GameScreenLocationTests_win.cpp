@@ -360,6 +360,31 @@ TEST(WindowSearch, TakesTheNextWindowWhenTheFirstWasDestroyed)
     EXPECT_EQ(screen.GetGameWindow(), second.Frame());
 }
 
+TEST(WindowSearch, ANewWindowAfterTheRememberedOneWasClosedStaysLocated)
+{
+    GameScreen screen;
+    {
+        GamePageProcess first;
+        ASSERT_TRUE(StartPainted(first, {"--kind", "chrome"}, IDB_ANCHOR_MARK_1, PageAnchor, ChromePageClass))
+            << first.Error();
+        ASSERT_TRUE(screen.Locate());
+        ASSERT_TRUE(screen.Locate());
+        ASSERT_EQ(g_rememberedGameWindow, first.Frame());
+    }
+    EXPECT_FALSE(screen.Locate()); // no window at all for a while
+    GamePageProcess second;
+    ASSERT_TRUE(StartPainted(second, {"--kind", "chrome"}, IDB_ANCHOR_MARK_1, PageAnchor, ChromePageClass))
+        << second.Error();
+    bool located = false;
+    for (int call = 0; call < 7 && !located; ++call)
+        located = screen.Locate();
+    ASSERT_TRUE(located);
+    // Once found, the new window keeps the game: the closed one no longer counts.
+    for (int call = 1; call <= 3; ++call)
+        EXPECT_TRUE(screen.Locate()) << "call " << call;
+    EXPECT_EQ(g_rememberedGameWindow, second.Frame());
+}
+
 TEST(WindowSearch, GivesUpARememberedWindowAfterARoundOfMisses)
 {
     // The first window shows the game, then leaves it; the game goes on in a second window, while

@@ -58,9 +58,7 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override
     {
         events.push_back(exchange->m_bSaveAndValidate ? "exchange save" : "exchange load");
-        DDX_Control(exchange, IDC_PRESS, press);
-        DDX_Control(exchange, IDC_BLACK, black);
-        DDX_Control(exchange, IDC_OWNER_DRAWN, drawn);
+        DDX_Control(exchange, {{IDC_PRESS, press}, {IDC_BLACK, black}, {IDC_OWNER_DRAWN, drawn}});
     }
 
     BOOL OnInitDialog() override

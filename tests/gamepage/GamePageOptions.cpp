@@ -31,6 +31,30 @@ bool ParsePair(const std::string& text, char separator, int lowest, int highest,
     return true;
 }
 
+// "press:<n>" (n from 1), "ctrl+0" or "after:<ms>".
+bool ParseCloseMoment(const std::string& text, CloseMoment& moment)
+{
+    if (text == "ctrl+0") {
+        moment = {CloseMoment::CtrlZero, 0};
+        return true;
+    }
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    const std::string kind = text.substr(0, colon);
+    int number = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str() + colon + 1, "%d%c", &number, &rest) != 1 || number < 1 || number > 600000)
+        return false;
+    if (kind == "press")
+        moment = {CloseMoment::Press, number};
+    else if (kind == "after")
+        moment = {CloseMoment::After, number};
+    else
+        return false;
+    return true;
+}
+
 // "<scene> move <x>,<y>", "<scene> size <w>x<h>" or "<scene> minimize".
 bool ParseWindowChange(const std::string& text, SceneWindowChange& change)
 {
@@ -58,7 +82,7 @@ bool ParseWindowChange(const std::string& text, SceneWindowChange& change)
 
 const char* const GamePageUsage =
     "usage: GamePage [--scenario FILE] [--scene NAME] [--kind chrome|firefox|ie|edge|none]\n"
-    "                [--page-size WxH] [--pos X,Y] [--log FILE]\n"
+    "                [--page-size WxH] [--pos X,Y] [--log FILE] [--close-on press:N|ctrl+0|after:MS]\n"
     "                [--on-scene \"SCENE move X,Y|size WxH|minimize\"]...";
 
 const BrowserKind* FindBrowserKind(const std::string& name)
@@ -95,6 +119,8 @@ GamePageOptionsResult ParseGamePageOptions(const std::vector<std::string>& args)
             good = ParsePair(value, 'x', 100, 4000, options.pageWidth, options.pageHeight);
         else if (name == "--pos")
             good = ParsePair(value, ',', -4000, 4000, options.windowX, options.windowY);
+        else if (name == "--close-on")
+            good = ParseCloseMoment(value, options.close);
         else if (name == "--on-scene") {
             SceneWindowChange change;
             good = ParseWindowChange(value, change);

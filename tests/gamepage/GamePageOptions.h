@@ -18,6 +18,14 @@ struct BrowserKind {
 
 const BrowserKind* FindBrowserKind(const std::string& name);
 
+// When the page closes itself, so that a test can take it away at a chosen moment of the program
+// that reads it: at its Nth press, at the zoom reset's Ctrl+0, or a time after it came up.
+struct CloseMoment {
+    enum Kind { Never, Press, CtrlZero, After };
+    Kind kind = Never;
+    int count = 0; // the press's number, or milliseconds
+};
+
 // What the page does to its own window when it enters a scene: the tests' stand-in for a user
 // moving, resizing or minimising the browser in the middle of a game.
 struct SceneWindowChange {
@@ -37,6 +45,7 @@ struct GamePageOptions {
     int windowY = 20;
     std::string logPath = "GamePage.log";
     std::vector<SceneWindowChange> windowChanges;
+    CloseMoment close;
 };
 
 struct GamePageOptionsResult {

@@ -76,6 +76,26 @@ TEST(GamePageOptions, EveryKindHasItsBrowserClasses)
     }
 }
 
+TEST(GamePageOptions, ReadsTheMomentToCloseAt)
+{
+    struct Case {
+        const char* value;
+        CloseMoment::Kind kind;
+        int count;
+    };
+    const Case cases[] = {{"press:1", CloseMoment::Press, 1},
+                          {"press:12", CloseMoment::Press, 12},
+                          {"ctrl+0", CloseMoment::CtrlZero, 0},
+                          {"after:750", CloseMoment::After, 750}};
+    for (const Case& c : cases) {
+        GamePageOptionsResult result = ParseGamePageOptions({"--close-on", c.value});
+        ASSERT_TRUE(result.ok) << c.value << ": " << result.message;
+        EXPECT_EQ(result.options.close.kind, c.kind) << c.value;
+        EXPECT_EQ(result.options.close.count, c.count) << c.value;
+    }
+    EXPECT_EQ(ParseGamePageOptions({}).options.close.kind, CloseMoment::Never);
+}
+
 TEST(GamePageOptions, RefusesBadArgumentsWithAReason)
 {
     struct Case {
@@ -90,6 +110,12 @@ TEST(GamePageOptions, RefusesBadArgumentsWithAReason)
         {{"--page-size", "50x600"}, "bad value"},
         {{"--pos", "10x20"}, "bad value"},
         {{"--scenario"}, "needs a value"},
+        {{"--close-on", "press:0"}, "bad value"},
+        {{"--close-on", "press:"}, "bad value"},
+        {{"--close-on", "press:2x"}, "bad value"},
+        {{"--close-on", "after:-5"}, "bad value"},
+        {{"--close-on", "click:1"}, "bad value"},
+        {{"--close-on", "ctrl+1"}, "bad value"},
         {{"--on-scene", "turn"}, "bad value"},
         {{"--on-scene", " move 1,2"}, "bad value"},
         {{"--on-scene", "turn move 1x2"}, "bad value"},

@@ -1,7 +1,8 @@
 // GamePage.exe: a window that stands where the browser with the game stands. It poses as one of
 // several browser kinds, shows the scenes of a scenario file in its page child, logs every
 // press, release, Ctrl+0, scene change and size change, follows the scenario's clicks and timed
-// changes, and moves, resizes or minimises its own window at the scenes its command line names.
+// changes, moves, resizes or minimises its own window at the scenes its command line names, and
+// on request closes itself at a chosen moment.
 #include <windows.h>
 
 #include <cstdio>
@@ -23,6 +24,7 @@ namespace
 
 constexpr int BarHeight = 40;
 constexpr UINT_PTR TimedChangeTimer = 1;
+constexpr UINT_PTR CloseTimer = 2;
 constexpr int ExitBadArguments = 2;
 constexpr int ExitBadScenario = 3;
 constexpr int ExitNoWindow = 4;
@@ -69,6 +71,8 @@ private:
     void ShowScene(const Scene& scene, const std::string& cause);
     void ChangeWindowAt(const Scene& scene);
     std::string ButtonName(UINT message) const;
+    void CloseBy(const std::string& cause);
+    void CtrlZeroReceived();
 
     GamePageOptions m_options;
     Scenario m_scenario;
@@ -81,6 +85,7 @@ private:
     HWND m_page = nullptr;
     SIZE m_lastFrameSize{0, 0};
     SIZE m_lastPageSize{0, 0};
+    int m_presses = 0;
     std::vector<bool> m_windowChangeDone;
 };
 
@@ -169,6 +174,23 @@ void GamePage::Start(const std::string& sceneName, GameLog& log)
                 std::to_string(frame.top) + ")");
     LogSize();
     ShowScene(*scene, "start");
+    if (m_options.close.kind == CloseMoment::After)
+        SetTimer(m_frame, CloseTimer, static_cast<UINT>(m_options.close.count), nullptr);
+}
+
+void GamePage::CloseBy(const std::string& cause)
+{
+    m_log->Line("closing by " + cause);
+    DestroyWindow(m_frame);
+}
+
+void GamePage::CtrlZeroReceived()
+{
+    if (!m_log)
+        return;
+    m_log->Line("key ctrl+0");
+    if (m_options.close.kind == CloseMoment::CtrlZero)
+        CloseBy("ctrl+0");
 }
 
 void GamePage::LayOutChildren(HWND parent, int width, int height)
@@ -274,6 +296,11 @@ void GamePage::MouseEvent(const char* what, const char* button, LPARAM lParam, b
     const char* hidden = chosen && !SceneShowsTarget(*m_scene, *chosen) ? " not shown" : "";
     m_log->Line(std::string(what) + " " + button + " page " + FormatPoint(page) + " window " + FormatPoint(window) +
                 " screen " + FormatPoint(screen) + " on " + on + hidden);
+    // Closed between the press and its release, as a user closing the tab mid-click would.
+    if (!released && m_options.close.kind == CloseMoment::Press && ++m_presses == m_options.close.count) {
+        CloseBy("press " + std::to_string(m_presses));
+        return;
+    }
     if (!released || std::string(button) != "left")
         return;
     if (!next) {
@@ -298,8 +325,12 @@ LRESULT GamePage::FrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
             SetFocus(m_page);
         return 0;
     case WM_KEYDOWN:
-        if (IsCtrlZero(wParam) && m_log)
-            m_log->Line("key ctrl+0");
+        if (IsCtrlZero(wParam))
+            CtrlZeroReceived();
+        return 0;
+    case WM_TIMER:
+        if (wParam == CloseTimer)
+            CloseBy("timer after " + std::to_string(m_options.close.count) + " ms");
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -347,8 +378,8 @@ LRESULT GamePage::PageMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
             MouseEvent("release", ButtonName(message).c_str(), lParam, true);
         return 0;
     case WM_KEYDOWN:
-        if (IsCtrlZero(wParam) && m_log)
-            m_log->Line("key ctrl+0");
+        if (IsCtrlZero(wParam))
+            CtrlZeroReceived();
         return 0;
     case WM_TIMER:
         if (wParam == TimedChangeTimer && m_scene && m_scene->timedDelayMs > 0) {

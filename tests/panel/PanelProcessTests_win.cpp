@@ -5,75 +5,10 @@
 
 #include <string>
 
+#include "resources/resource.h"
+#include "tests/support/ProgramProcess_win.h"
+
 namespace {
-
-constexpr char PanelCaption[] = "Kelmar Zorvo 2.6 - Yarvix version";
-constexpr DWORD PatienceMs = 20000;
-
-struct WindowSearch {
-    DWORD process;
-    HWND found;
-};
-
-BOOL CALLBACK FindPanelOfProcess(HWND window, LPARAM data)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(data);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char title[64] = "";
-    GetWindowTextA(window, title, sizeof(title));
-    if (process == search->process && std::string(title) == PanelCaption && IsWindowVisible(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-class PanelProcess {
-public:
-    ~PanelProcess()
-    {
-        if (m_process.hProcess) {
-            if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-                TerminateProcess(m_process.hProcess, 99);
-            CloseHandle(m_process.hProcess);
-            CloseHandle(m_process.hThread);
-        }
-    }
-
-    // Starts the program and waits for its panel; null when it did not come up.
-    HWND Start()
-    {
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof(startup);
-        std::string command = std::string("\"") + VANTREL_EXE + "\"";
-        if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process))
-            return nullptr;
-        WindowSearch search{m_process.dwProcessId, nullptr};
-        for (DWORD waited = 0; waited < PatienceMs && !search.found; waited += 50) {
-            EnumWindows(FindPanelOfProcess, reinterpret_cast<LPARAM>(&search));
-            if (!search.found)
-                Sleep(50);
-        }
-        // The panel is up; its initialisation has run once it answers.
-        if (search.found)
-            SendMessageA(search.found, WM_NULL, 0, 0);
-        return search.found;
-    }
-
-    // The exit code, or -1 when the program did not end in time.
-    int WaitForExit()
-    {
-        if (WaitForSingleObject(m_process.hProcess, PatienceMs) != WAIT_OBJECT_0)
-            return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(m_process.hProcess, &code);
-        return static_cast<int>(code);
-    }
-
-private:
-    PROCESS_INFORMATION m_process = {};
-};
 
 TEST(ControlPanelProcess, EndsWithCodeZeroByCloseEscAndTheTrayExit)
 {
@@ -84,11 +19,12 @@ TEST(ControlPanelProcess, EndsWithCodeZeroByCloseEscAndTheTrayExit)
     } cases[] = {
         {"close", WM_CLOSE, 0},
         {"Esc", WM_KEYDOWN, VK_ESCAPE},
-        {"tray Exit", WM_COMMAND, 57665},
+        {"tray Exit", WM_COMMAND, ID_TRAY_EXIT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        PanelProcess program;
+        ProgramFolder folder;
+        ProgramProcess program(folder);
         HWND panel = program.Start();
         ASSERT_NE(panel, nullptr);
         PostMessageA(panel, c.message, c.wParam, 0);
@@ -99,7 +35,8 @@ TEST(ControlPanelProcess, EndsWithCodeZeroByCloseEscAndTheTrayExit)
 
 TEST(ControlPanelProcess, EnterLeavesThePanelOpen)
 {
-    PanelProcess program;
+    ProgramFolder folder;
+    ProgramProcess program(folder);
     HWND panel = program.Start();
     ASSERT_NE(panel, nullptr);
     PostMessageA(panel, WM_KEYDOWN, VK_RETURN, 0);
@@ -147,7 +84,8 @@ TEST(ControlPanelProcess, AboveNinetySixDpiThePanelAndTheDisplayGrow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
         PrefixDpi dpi(c.dpi);
-        PanelProcess program;
+        ProgramFolder folder;
+        ProgramProcess program(folder);
         HWND panel = program.Start();
         ASSERT_NE(panel, nullptr);
         const SIZE panelSize = WindowSize(panel);

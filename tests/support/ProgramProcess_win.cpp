@@ -1,4 +1,4 @@
-#include "tests/commands/ProgramProcess_win.h"
+#include "tests/support/ProgramProcess_win.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +62,7 @@ struct WindowSearch {
     DWORD process;
     const char* className;
     const char* caption;
-    HWND found;
+    std::vector<HWND> found;
 };
 
 BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
@@ -76,10 +76,8 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
     GetWindowTextA(window, caption, sizeof caption);
     if (process == search->process && IsWindowVisible(window) &&
         (!search->className || std::strcmp(className, search->className) == 0) &&
-        (!search->caption || std::strcmp(caption, search->caption) == 0)) {
-        search->found = window;
-        return FALSE;
-    }
+        (!search->caption || std::strcmp(caption, search->caption) == 0))
+        search->found.push_back(window);
     return TRUE;
 }
 
@@ -172,13 +170,19 @@ HWND ProgramProcess::Start()
 {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
+    if (!m_desktop.empty())
+        startup.lpDesktop = &m_desktop[0];
     std::string command = "\"" + m_folder.ExePath() + "\"";
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.Path().c_str(), &startup,
                         &m_process))
         return nullptr;
     m_panel = WaitForWindow(nullptr, PanelCaption, StartPatienceMs);
-    if (m_panel)
+    // The dialog manager shows the panel anew (restoring it) when its queue first runs empty: a
+    // minimise handled before then would be undone.
+    if (m_panel) {
+        WaitForInputIdle(m_process.hProcess, StartPatienceMs);
         SendMessageA(m_panel, WM_NULL, 0, 0);
+    }
     return m_panel;
 }
 
@@ -186,13 +190,20 @@ void ProgramProcess::Command(UINT id) const { PostMessageA(m_panel, WM_COMMAND, 
 
 HWND ProgramProcess::WaitForWindow(const char* className, const char* caption, DWORD patienceMs) const
 {
-    WindowSearch search{m_process.dwProcessId, className, caption, nullptr};
+    std::vector<HWND> found;
     WaitFor(
         [&] {
-            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
+            found = Windows(className, caption);
+            return !found.empty();
         },
         patienceMs);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<HWND> ProgramProcess::Windows(const char* className, const char* caption) const
+{
+    WindowSearch search{m_process.dwProcessId, className, caption, {}};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

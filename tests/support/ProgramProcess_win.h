@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr char PanelCaption[] = "Kelmar Zorvo 2.6 - Yarvix version";
@@ -50,7 +51,11 @@ private:
 
 class ProgramProcess {
 public:
-    explicit ProgramProcess(const ProgramFolder& folder) : m_folder(folder) {}
+    // On the named desktop (a virtual desktop of the test's own), or on the test's own desktop.
+    explicit ProgramProcess(const ProgramFolder& folder, std::string desktop = std::string())
+        : m_folder(folder), m_desktop(std::move(desktop))
+    {
+    }
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
@@ -63,6 +68,8 @@ public:
     // A top-level window of the program with this class ("#32770" for dialogs) and caption;
     // waits for it while pumping this thread's messages; null when none came.
     HWND WaitForWindow(const char* className, const char* caption, DWORD patienceMs = 10000) const;
+    // The shown top-level windows of the program with this class and caption, now.
+    std::vector<HWND> Windows(const char* className, const char* caption) const;
     // A shown top-level window of the program owned by `owner` (a message box, a file dialog).
     HWND WaitForOwnedWindow(HWND owner, DWORD patienceMs = 10000) const;
     // True once no such window of the program is left.
@@ -75,6 +82,7 @@ public:
 
 private:
     const ProgramFolder& m_folder;
+    std::string m_desktop;
     PROCESS_INFORMATION m_process = {};
     HWND m_panel = nullptr;
 };
