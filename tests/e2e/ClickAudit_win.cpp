@@ -1,5 +1,6 @@
 #include "tests/e2e/ClickAudit_win.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tests/e2e/GamePageProcess_win.h"
@@ -142,11 +143,13 @@ std::vector<WitnessedClick> ClickWitness::Presses() const
     return presses;
 }
 
-::testing::AssertionResult EveryClickOnAShownTarget(const ClickWitness& witness, const GamePageProcess& page)
+::testing::AssertionResult EveryClickOnAShownTarget(const ClickWitness& witness, const GamePageProcess& page,
+                                                    size_t firstLogLine)
 {
     if (!witness.Watching())
         return ::testing::AssertionFailure() << "the low-level mouse hook could not be set";
-    const std::vector<std::string> lines = page.LogLines();
+    std::vector<std::string> lines = page.LogLines();
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(firstLogLine, lines.size())));
     std::vector<bool> matched(lines.size(), false);
     for (const WitnessedClick& click : witness.Clicks()) {
         const char* fault = nullptr;

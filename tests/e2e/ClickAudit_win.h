@@ -62,5 +62,7 @@ private:
 
 // Fails, naming the click, when a witnessed press or release lies outside the screen, outside the
 // page's window or its client area, or was not received by the page; or when the page's log shows
-// a click on nothing or on something its scene does not show.
-::testing::AssertionResult EveryClickOnAShownTarget(const ClickWitness& witness, const GamePageProcess& page);
+// a click on nothing or on something its scene does not show. The page's log is read from line
+// `firstLogLine` on: earlier lines belong to an earlier phase of the test.
+::testing::AssertionResult EveryClickOnAShownTarget(const ClickWitness& witness, const GamePageProcess& page,
+                                                    size_t firstLogLine = 0);

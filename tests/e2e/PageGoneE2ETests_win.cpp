@@ -198,9 +198,9 @@ TEST_F(PageGone, OfTwoPagesTheFrontOneIsPlayedAndTheGameMovesWhenItCloses)
 {
     GamePageProcess behind;
     GamePageProcess front;
-    // Apart far enough that the release of the press the front page closes on does not land on the
-    // other page.
-    ASSERT_TRUE(behind.Start(PageArgs(GameScenario, "start", "0,330"))) << behind.Error();
+    // Clear of the panel's status line, which the test reads from the screen: the page behind comes
+    // to the top when the front one closes.
+    ASSERT_TRUE(behind.Start(PageArgs(GameScenario, "start", "280,330"))) << behind.Error();
     std::vector<std::string> frontArgs = PageArgs(GameScenario, "start", "740,20");
     frontArgs.insert(frontArgs.end(), {"--close-on", "press:2"});
     ASSERT_TRUE(front.Start(frontArgs)) << front.Error();
@@ -219,9 +219,12 @@ TEST_F(PageGone, OfTwoPagesTheFrontOneIsPlayedAndTheGameMovesWhenItCloses)
 
     const ClickWitness witness(behind.Frame());
     EXPECT_TRUE(StatusShows(Monitoring));
+    // The release of the press the front page closed on falls on whatever lies beneath it, here
+    // possibly this page: its log is audited from this point on.
+    const size_t afterFrontClosed = behind.LogLines().size();
     EXPECT_TRUE(NoPressFor(behind, QuietMs)) << "auto-play went on in the other page";
     EXPECT_TRUE(AutoPlayPlays(behind));
-    EXPECT_TRUE(EveryClickOnAShownTarget(witness, behind));
+    EXPECT_TRUE(EveryClickOnAShownTarget(witness, behind, afterFrontClosed));
     EXPECT_TRUE(ProgramAnswers());
 }
 
