@@ -95,8 +95,8 @@ void ExpectNothingLeakedAndNothingClicked(const SoakMeter& meter, const GamePage
 {
     EXPECT_EQ(meter.HandlesAtEnd(), meter.HandlesAfterWarmUp());
     EXPECT_LT(meter.HandlesAfterWarmUp(), FreeGdiHandlesCap);
-    EXPECT_GT(meter.PeakAfterWarmUp(), 0u);
-    EXPECT_LE(meter.PeakAtEnd(), meter.PeakAfterWarmUp() + PrivateMemoryNoise);
+    EXPECT_GT(meter.FloorAfterWarmUp(), 0u);
+    EXPECT_LE(meter.FloorAtEnd(), meter.FloorAfterWarmUp() + PrivateMemoryNoise);
     EXPECT_EQ(PageMouseEvents(page), 0);
 }
 
@@ -138,13 +138,13 @@ bool SoakMeter::NextRound()
     const SIZE_T memory = PrivateMemory();
     const int index = round - m_warmUpEnd;
     if (m_stretchRounds == 0) {
-        m_peakAfterWarmUp = std::max(m_peakAfterWarmUp, memory);
+        m_floorAfterWarmUp = std::min(m_floorAfterWarmUp, memory);
         if (index + 1 >= m_length.stretch && GetTickCount() - m_stretchStart >= StretchPasses * m_sceneCycleMs) {
             m_stretchRounds = index + 1;
             m_endIndex = std::max(m_length.rounds, 2 * m_stretchRounds);
         }
     } else if (index > m_endIndex - m_stretchRounds) {
-        m_peakAtEnd = std::max(m_peakAtEnd, memory);
+        m_floorAtEnd = std::min(m_floorAtEnd, memory);
     }
 
     if (m_partStart < 0)
@@ -181,10 +181,10 @@ void SoakMeter::PrintFigures() const
                 m_warmUpEnd, m_elapsedMs / 1000.0, static_cast<double>(m_elapsedMs) / std::max(Rounds(), 1));
     std::printf("%s: free GDI handles %d after the warm-up, %d at the end\n", m_name.c_str(), m_handlesAfterWarmUp,
                 m_handlesAtEnd);
-    std::printf("%s: private memory at most %zu KiB over the %d rounds after the warm-up, at most %zu KiB over the "
-                "last %d (%+lld KiB)\n",
-                m_name.c_str(), static_cast<size_t>(m_peakAfterWarmUp / 1024), m_stretchRounds,
-                static_cast<size_t>(m_peakAtEnd / 1024), m_stretchRounds,
-                (static_cast<long long>(m_peakAtEnd) - static_cast<long long>(m_peakAfterWarmUp)) / 1024);
+    std::printf("%s: private memory at least %zu KiB over the %d rounds after the warm-up, at least %zu KiB over "
+                "the last %d (%+lld KiB)\n",
+                m_name.c_str(), static_cast<size_t>(m_floorAfterWarmUp / 1024), m_stretchRounds,
+                static_cast<size_t>(m_floorAtEnd / 1024), m_stretchRounds,
+                (static_cast<long long>(m_floorAtEnd) - static_cast<long long>(m_floorAfterWarmUp)) / 1024);
     std::fflush(stdout);
 }

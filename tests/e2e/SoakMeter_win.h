@@ -3,11 +3,12 @@
 //
 // The measures are the leak guard's count of free GDI handles, which must come back exactly, and
 // the process's private memory (its commit charge). Memory is sampled before every round and
-// compared as the highest sample over a stretch of rounds just after the warm-up and over the
-// same stretch at the end. A single sample swings from round to round with the game's miniature,
-// which is kept between reads at the size of the scene last read (the board's takes 620 KiB, the
-// trade dialog's about 100 KiB, and the platform's heap gives blocks that large back at once),
-// while the highest over several passes through the scenes does not.
+// compared as the lowest sample over a stretch of rounds just after the warm-up and over the same
+// stretch at the end. A single sample swings from round to round by a megabyte and more with what
+// is kept between reads at the size of the scene last read (the game's miniature: the board's
+// takes 620 KiB, the trade dialog's about 100 KiB, and the platform's heap gives blocks that large
+// back at once) and with the panel's painting, and the highest of them is reached only now and
+// then; the lowest over several passes through the scenes holds still, and whatever leaks raises it.
 #pragma once
 
 #include <windows.h>
@@ -28,8 +29,8 @@ std::string WriteCyclingScenario(const std::string& soak);
 // The mouse events that reached the page, as its log tells: a soak only looks and reads.
 int PageMouseEvents(const GamePageProcess& page);
 
-// Private memory may rise by this much from the stretch after the warm-up to the stretch at the
-// end: the heap keeps freed blocks of changing sizes (the pictures differ from scene to scene, the
+// The lowest private memory may rise by this much from the stretch after the warm-up to the
+// stretch at the end: the heap keeps freed blocks of changing sizes (the pictures differ from scene to scene, the
 // panel paints through buffers of its own) and adds a few pages now and then while the pieces
 // settle, and the platform's GDI layer keeps caches of its own. A leak of one region picture a
 // round passes it within a few hundred rounds; over the long run, a leak of a few bytes a round.
@@ -70,8 +71,8 @@ public:
     int Rounds() const { return m_warmUpEnd + m_endIndex; }
     int HandlesAfterWarmUp() const { return m_handlesAfterWarmUp; }
     int HandlesAtEnd() const { return m_handlesAtEnd; }
-    SIZE_T PeakAfterWarmUp() const { return m_peakAfterWarmUp; }
-    SIZE_T PeakAtEnd() const { return m_peakAtEnd; }
+    SIZE_T FloorAfterWarmUp() const { return m_floorAfterWarmUp; }
+    SIZE_T FloorAtEnd() const { return m_floorAtEnd; }
 
     // The closing lines: the rate and both measures at both ends.
     void PrintFigures() const;
@@ -94,8 +95,8 @@ private:
     DWORD m_elapsedMs = 0;
     int m_handlesAfterWarmUp = 0;
     int m_handlesAtEnd = 0;
-    SIZE_T m_peakAfterWarmUp = 0;
-    SIZE_T m_peakAtEnd = 0;
+    SIZE_T m_floorAfterWarmUp = ~SIZE_T{0};
+    SIZE_T m_floorAtEnd = ~SIZE_T{0};
     // The part of the run being measured: its first round and its lowest and highest memory.
     int m_partStart = -1;
     SIZE_T m_partLow = ~SIZE_T{0};
