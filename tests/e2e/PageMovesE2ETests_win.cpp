@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "resources/resource.h"
 #include "tests/e2e/ClickAudit_win.h"
 #include "tests/e2e/GamePageProcess_win.h"
+#include "tests/e2e/PanelStatus_win.h"
 #include "tests/e2e/VantrelProcess_win.h"
 
 namespace {
@@ -21,6 +23,7 @@ const std::string ScenarioPath = WindowsPath(GAMEPAGE_SCENARIO);
 // How long a whole scripted game may take at the fastest speed with the window changes; a bound,
 // not a measurement.
 constexpr DWORD WholeGameMs = 120000;
+constexpr DWORD ZoomResetPatienceMs = 30000;
 constexpr DWORD PollMs = 100;
 
 const char* const IniText = "[SPEED]\r\nPlaySpeed:=1\r\n[GENERAL]\r\nAlwaysHint:=0\r\nAlwaysOnTop:=0\r\n"
@@ -52,8 +55,15 @@ protected:
         ASSERT_TRUE(m_program.Start(IniText)) << m_program.Error();
         // The program resets the page's zoom once the page is in front, and locates the game within
         // a monitor tick after that.
-        SetForegroundWindow(m_page.Frame());
-        ASSERT_TRUE(m_page.WaitForLogLine("key ctrl+0"));
+        // The panel may take the front as it comes up: the page is put in front until the reset came.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                SetForegroundWindow(m_page.Frame());
+                const std::vector<std::string> lines = m_page.LogLines();
+                return std::any_of(lines.begin(), lines.end(),
+                                   [](const std::string& line) { return StartsWith(line, "key ctrl+0"); });
+            },
+            ZoomResetPatienceMs));
         Sleep(1000);
     }
 
@@ -141,6 +151,9 @@ TEST_F(PageMoves, MinimisedPageStopsAutoPlayRestoredItPlaysToTheEnd)
     // Auto-play stopped while the page was away: no click comes by itself.
     Sleep(2500);
     EXPECT_EQ(PressCount(), pressesBefore) << Log();
+    // AutoPlay does nothing until the game is located again.
+    ASSERT_TRUE(
+        WaitFor([&] { return PanelStatusShows(m_program.Panel(), "Monitoring game..."); }, ZoomResetPatienceMs));
     m_program.ClickButton(IDC_AUTOPLAY);
     EXPECT_TRUE(WaitFor([&] { return Reached("game-over"); }, WholeGameMs)) << Log();
 }
