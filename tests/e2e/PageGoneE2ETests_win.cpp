@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/resource.h"
+#include "tests/e2e/AutoPlayTestBasics_win.h"
 #include "tests/e2e/ClickAudit_win.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/e2e/PanelStatus_win.h"
@@ -27,26 +28,10 @@ constexpr char SearchingForGameArea[] = "Searching for game area";
 
 // Bounds for what the program does within a few of its 500 ms monitor ticks; polls, not measurements.
 constexpr DWORD ReactMs = 10000;
-constexpr DWORD PollMs = 100;
 // The program resets a newly found page's zoom once the page has been known this long and is in front.
 constexpr DWORD ZoomResetDueMs = 3500;
 // Long enough for several auto-play steps at the fastest speed.
 constexpr DWORD QuietMs = 2000;
-
-// The fastest speed, no hint, play stops at the game-over screen.
-constexpr char FastPlay[] = "[SPEED]\r\nPlaySpeed:=1\r\n[GENERAL]\r\nAlwaysHint:=0\r\nAlwaysOnTop:=0\r\n"
-                            "MinimizeToTray:=0\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n"
-                            "[GAME]\r\nplayers=3\r\n";
-
-template <typename Condition> bool WaitFor(Condition condition, DWORD ms)
-{
-    for (DWORD waited = 0; waited < ms; waited += PollMs) {
-        if (condition())
-            return true;
-        Sleep(PollMs);
-    }
-    return condition();
-}
 
 size_t PressCount(const GamePageProcess& page)
 {
@@ -91,7 +76,7 @@ bool NoPressFor(const GamePageProcess& page, DWORD ms)
 
 class PageGone : public ::testing::Test {
 protected:
-    void StartProgram() { ASSERT_TRUE(m_program.Start(FastPlay)) << m_program.Error(); }
+    void StartProgram() { ASSERT_TRUE(m_program.Start(FastAutoPlayIni)) << m_program.Error(); }
 
     bool StatusShows(const char* text) const
     {

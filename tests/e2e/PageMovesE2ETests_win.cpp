@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/resource.h"
+#include "tests/e2e/AutoPlayTestBasics_win.h"
 #include "tests/e2e/ClickAudit_win.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/e2e/PanelStatus_win.h"
@@ -24,21 +25,6 @@ const std::string ScenarioPath = WindowsPath(GAMEPAGE_SCENARIO);
 // not a measurement.
 constexpr DWORD WholeGameMs = 120000;
 constexpr DWORD ZoomResetPatienceMs = 30000;
-constexpr DWORD PollMs = 100;
-
-const char* const IniText = "[SPEED]\r\nPlaySpeed:=1\r\n[GENERAL]\r\nAlwaysHint:=0\r\nAlwaysOnTop:=0\r\n"
-                            "MinimizeToTray:=0\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n"
-                            "[GAME]\r\nplayers=3\r\n";
-
-template <typename Condition> bool WaitFor(Condition condition, DWORD ms)
-{
-    for (DWORD waited = 0; waited < ms; waited += PollMs) {
-        if (condition())
-            return true;
-        Sleep(PollMs);
-    }
-    return condition();
-}
 
 bool StartsWith(const std::string& line, const std::string& prefix) { return line.rfind(prefix, 0) == 0; }
 
@@ -52,7 +38,7 @@ protected:
         ASSERT_TRUE(m_page.Start(args)) << m_page.Error();
         m_witness = std::make_unique<ClickWitness>(m_page.Frame());
         ASSERT_TRUE(m_witness->Watching());
-        ASSERT_TRUE(m_program.Start(IniText)) << m_program.Error();
+        ASSERT_TRUE(m_program.Start(FastAutoPlayIni)) << m_program.Error();
         // The program resets the page's zoom once the page is in front, and locates the game within
         // a monitor tick after that.
         // The panel may take the front as it comes up: the page is put in front until the reset came.
@@ -187,7 +173,7 @@ TEST_F(PageMoves, AButtonBeyondTheScreenIsNeverClicked)
         ASSERT_TRUE(page.Start({"--scenario", ScenarioPath, "--pos", c.position})) << page.Error();
         ClickWitness witness(page.Frame());
         VantrelProcess program;
-        ASSERT_TRUE(program.Start(IniText)) << program.Error();
+        ASSERT_TRUE(program.Start(FastAutoPlayIni)) << program.Error();
         SetForegroundWindow(page.Frame());
         ASSERT_TRUE(page.WaitForLogLine("key ctrl+0"));
         Sleep(1000);
