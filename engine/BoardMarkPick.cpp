@@ -1,9 +1,9 @@
 #include <cstddef>
 
 #include "engine/Engine.h"
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "engine/EngineSeams.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 
 PixelPoint Engine::PickRandomBoardMark()
 {

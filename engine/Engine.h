@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ClickList.h"
-#include "engine/StreetTables.h"
+#include "game/StreetTables.h"
 #include "framework/CString.h"
 #include "framework/PixelGeometry.h"
 
@@ -53,3 +53,7 @@ private:
     // the worker; a failed start clears g_workerBusy again.
     void StartWorker();
 };
+
+// The engine copies differ from the last-evaluated ones: state text, board-mark count, or
+// street count and marked flags.
+bool EngineInputsChanged();

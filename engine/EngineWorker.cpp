@@ -1,9 +1,6 @@
 #include "engine/Engine.h"
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "engine/EngineSeams.h"
-
-std::atomic<PixelPoint> g_enginePoint{NoEnginePoint};
-std::atomic<bool> g_workerBusy{false};
 
 void Engine::StartWorker()
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/StreetAccess.h"
-#include "engine/StreetTables.h"
+#include "game/StreetTables.h"
 
 // Every street of the group is the user's or `player`'s, with at least one of each.
 inline bool IsGroupSplitWith(const ColourGroup& group, int player)

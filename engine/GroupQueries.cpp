@@ -31,6 +31,12 @@ bool Engine::BoardMarksChanged(const BoardMarkList& a, const BoardMarkList& b)
     return a.size() != b.size();
 }
 
+bool EngineInputsChanged()
+{
+    return g_engineState != g_lastState || Engine::BoardMarksChanged(g_engineBoardMarks, g_lastBoardMarks) ||
+           Engine::StreetsChanged(g_engineStreets, g_lastStreets);
+}
+
 bool Engine::IsSplitWithPlayer(int player)
 {
     int splitGroups = 0;

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/StreetTables.h"
+#include "game/StreetTables.h"
 
 inline constexpr int OwnerUser = 1;
 inline constexpr int OwnerPartner = 2;

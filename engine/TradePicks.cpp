@@ -6,7 +6,7 @@
 
 #include "engine/DecisionState.h"
 #include "engine/Engine.h"
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "engine/EngineSeams.h"
 #include "engine/GroupAccess.h"
 

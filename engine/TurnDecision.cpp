@@ -6,11 +6,11 @@
 
 #include "engine/DecisionState.h"
 #include "engine/Engine.h"
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "engine/EngineSeams.h"
 #include "toolkit/PlayFlags.h"
-#include "screen/ReaderSignals.h"
-#include "screen/RegionIndex.h"
+#include "game/ReaderSignals.h"
+#include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
 
 bool g_selectionArmed = false;

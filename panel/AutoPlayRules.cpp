@@ -1,7 +1,7 @@
 #include "panel/AutoPlayRules.h"
 
 #include "panel/PlayTimers.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
 #include "toolkit/PlayFlags.h"
 

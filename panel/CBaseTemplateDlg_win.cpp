@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "framework/CWinApp_win.h"
 #include "resources/resource.h"
-#include "screen/ReaderSignals.h"
+#include "game/ReaderSignals.h"
 #include "settings/CConfig.h"
 #include "settings/ModulePaths.h"
 #include "settings/OptionSet.h"

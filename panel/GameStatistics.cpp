@@ -1,6 +1,6 @@
 #include "panel/GameStatistics.h"
 
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 
 int g_gamesCount = 0;
 int g_hiScore = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 
 namespace {
 

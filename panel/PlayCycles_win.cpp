@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "framework/COleDateTime.h"
 #include "panel/AutoPlayRules.h"
 #include "panel/CBaseTemplateDlg_win.h"
@@ -15,7 +15,7 @@
 #include "panel/HoldToStop.h"
 #include "panel/PlayTimers.h"
 #include "screen/LocationState.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
 #include "toolkit/Input_win.h"
 #include "toolkit/PlayFlags.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "framework/GdiScope_win.h"
 #include "panel/CBufferDC_win.h"
 #include "panel/CSkinDialog_win.h"

@@ -2,7 +2,7 @@
 // shape of a highlighted street's bar.
 #pragma once
 
-#include "engine/StreetTables.h"
+#include "game/StreetTables.h"
 #include "framework/PixelGeometry.h"
 #include "toolkit/ImageBuffer.h"
 

@@ -1,6 +1,6 @@
 // The reading pass's board scan: the board cut from the snapshot picture and searched for the
 // highlighted streets into the live board-mark list.
-#include "engine/StreetTables.h"
+#include "game/StreetTables.h"
 #include "screen/BoardScan.h"
 #include "screen/CaptureRects.h"
 #include "screen/GameScreen.h"

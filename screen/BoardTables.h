@@ -8,7 +8,7 @@
 #include "framework/PixelGeometry.h"
 #include "resources/resource.h"
 #include "screen/CaptureRects.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 
 inline constexpr int BoardStreetCount = 22;
 

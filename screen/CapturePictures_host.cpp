@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "screen/CapturePictures.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "screen/CapturePictures.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 #include "toolkit/TransBmp_win.h"
 
 // One per region index; each is filled the first time its region is shown and then kept.

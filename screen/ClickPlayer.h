@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/PixelGeometry.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 
 // Between two codes of one list the player waits g_playSpeed x PlaySpeedStepMs.
 inline constexpr int PlaySpeedStepMs = 301;

@@ -2,10 +2,10 @@
 // auto-play is on and the game window is in front.
 #include <cstdlib>
 
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "screen/ClickPlayer.h"
 #include "screen/GameScreen.h"
-#include "screen/ReaderSignals.h"
+#include "game/ReaderSignals.h"
 #include "settings/OptionSet.h"
 #include "toolkit/Geometry_win.h"
 #include "toolkit/InputMath.h"

@@ -18,7 +18,7 @@
 #include "framework/PixelGeometry.h"
 #include "recognition/TextRecog.h"
 #include "screen/NumberReaders.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 
 class GameScreen {
 public:

@@ -1,5 +1,5 @@
 #include "screen/GameScreen.h"
-#include "screen/ReaderSignals.h"
+#include "game/ReaderSignals.h"
 #include "toolkit/Input_win.h"
 
 CString GameScreen::ReadScreen()

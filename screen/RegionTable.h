@@ -7,8 +7,8 @@
 
 #include "framework/PixelGeometry.h"
 #include "resources/resource.h"
-#include "screen/ReaderSignals.h"
-#include "screen/RegionIndex.h"
+#include "game/ReaderSignals.h"
+#include "game/RegionIndex.h"
 
 inline constexpr int MaxRegionTemplates = 5;
 

@@ -1,6 +1,6 @@
 // The live street table: where each street's cell is probed, and who owns it, from the player
 // panels or the trade dialog shown in the snapshot picture.
-#include "engine/StreetTables.h"
+#include "game/StreetTables.h"
 #include "screen/BoardTables.h"
 #include "screen/GameScreen.h"
 #include "settings/OptionSet.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "screen/GameScreen.h"
-#include "screen/ReaderSignals.h"
-#include "screen/RegionIndex.h"
+#include "game/ReaderSignals.h"
+#include "game/RegionIndex.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/SceneSnapshots.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "screen/AnchorSearch.h"
-#include "screen/ReaderSignals.h"
-#include "screen/RegionIndex.h"
+#include "game/ReaderSignals.h"
+#include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/PlacedScreen.h"

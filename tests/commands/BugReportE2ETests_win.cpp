@@ -9,7 +9,7 @@
 
 #include "resources/resource.h"
 #include "screen/LocationFacts.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 #include "screen/RegionTable.h"
 #include "support/BugReportWindow_win.h"
 #include "tests/e2e/GamePageProcess_win.h"

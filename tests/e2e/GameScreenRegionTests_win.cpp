@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "screen/GameScreen.h"
-#include "screen/ReaderSignals.h"
+#include "game/ReaderSignals.h"
 #include "screen/RegionTable.h"
 #include "screen/ScreenTemplates.h"
 #include "tests/e2e/PageUnderReader_win.h"

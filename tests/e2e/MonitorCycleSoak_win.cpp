@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "settings/OptionSet.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/e2e/SoakMeter_win.h"

@@ -9,7 +9,7 @@
 
 #include "panel/HintPoints.h"
 #include "panel/PanelLayout.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/e2e/VantrelProcess_win.h"
 #include "tests/gamepage/BmpFile.h"

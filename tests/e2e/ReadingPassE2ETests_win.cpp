@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/EnginePoint.h"
-#include "engine/StreetTables.h"
+#include "game/EnginePoint.h"
+#include "game/StreetTables.h"
 #include "screen/BoardTables.h"
 #include "screen/CapturePictures_win.h"
 #include "screen/CaptureRects.h"
 #include "screen/GameScreen.h"
-#include "screen/ReaderSignals.h"
+#include "game/ReaderSignals.h"
 #include "screen/RegionTable.h"
 #include "settings/OptionSet.h"
 #include "tests/e2e/GamePageProcess_win.h"

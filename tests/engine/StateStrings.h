@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/CString.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 
 inline CString StateShowing(const std::vector<int>& regions)
 {

@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-#include "engine/StreetTables.h"
+#include "game/StreetTables.h"
 #include "framework/PixelGeometry.h"
 
 inline StreetList MakeStreets(const char* owners)

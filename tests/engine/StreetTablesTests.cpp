@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 #include "StateStrings.h"
 #include "StreetFixtures.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/StreetTables.h"
+#include "game/StreetTables.h"
 #include "screen/AnchorSearch.h"
 #include "screen/BoardTables.h"
 #include "screen/CaptureRects.h"
-#include "screen/ReaderSignals.h"
-#include "screen/RegionIndex.h"
+#include "game/ReaderSignals.h"
+#include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
 #include "tests/fuzz/FuzzBytes.h"
 #include "tests/fuzz/FuzzTargets.h"

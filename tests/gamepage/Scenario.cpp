@@ -6,7 +6,7 @@
 
 #include "screen/BoardTables.h"
 #include "screen/LocationFacts.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "panel/AutoPlayRules.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
 #include "toolkit/PlayFlags.h"
 

@@ -9,7 +9,7 @@
 #include "resources/resource.h"
 #include "screen/CapturePictures_win.h"
 #include "screen/LocationState.h"
-#include "screen/RegionIndex.h"
+#include "game/RegionIndex.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/gamepage/CanvasBitmapInfo_win.h"
 #include "tests/panel/PanelHarness_win.h"

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/EnginePoint.h"
+#include "game/EnginePoint.h"
 #include "resources/resource.h"
 #include "screen/CapturePictures_win.h"
 #include "settings/OptionSet.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "screen/ReaderSignals.h"
+#include "game/ReaderSignals.h"
 #include "screen/RegionTable.h"
 #include "tests/screen/ScreenFixture.h"
 #include "toolkit/TemplatePictures.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/StreetTables.h"
+#include "game/StreetTables.h"
 #include "framework/CString.h"
 #include "framework/PixelGeometry.h"
 #include "tests/gamepage/Scenario.h"

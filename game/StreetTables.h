@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/Property.h"
+#include "game/Property.h"
 #include "framework/CString.h"
 
 using StreetList = std::vector<property>;
@@ -38,6 +38,3 @@ void CopyBoardMarks(const BoardMarkList& source, BoardMarkList& target);
 void TakeEngineCopies(const CString& state);
 // Last-evaluated copies := the engine copies.
 void RememberEvaluatedCopies();
-// The engine copies differ from the last-evaluated ones: state text, board-mark count, or
-// street count and marked flags.
-bool EngineInputsChanged();

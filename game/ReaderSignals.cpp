@@ -1,4 +1,4 @@
-#include "screen/ReaderSignals.h"
+#include "game/ReaderSignals.h"
 
 int g_auctionPrice = 0;
 int g_auctionBid = 0;

@@ -1,6 +1,4 @@
-#include "engine/StreetTables.h"
-
-#include "engine/Engine.h"
+#include "game/StreetTables.h"
 
 const ColourGroup g_colourGroups[ColourGroupCount] = {
     {0, 2}, {2, 3}, {5, 3}, {8, 3}, {11, 3}, {14, 3}, {17, 3}, {20, 2},
@@ -37,10 +35,4 @@ void RememberEvaluatedCopies()
     g_lastState = g_engineState;
     CopyBoardMarks(g_engineBoardMarks, g_lastBoardMarks);
     CopyStreets(g_engineStreets, g_lastStreets);
-}
-
-bool EngineInputsChanged()
-{
-    return g_engineState != g_lastState || Engine::BoardMarksChanged(g_engineBoardMarks, g_lastBoardMarks) ||
-           Engine::StreetsChanged(g_engineStreets, g_lastStreets);
 }
