@@ -34,7 +34,10 @@ std::string AutoPlayIni(bool alwaysPlayAgain, int playTime)
 }
 
 // Waits, pumping, for the time given; nothing is waited for.
-void Settle(DWORD ms = SettleMs) { WaitFor([] { return false; }, ms); }
+void Settle(DWORD ms = SettleMs)
+{
+    WaitFor([] { return false; }, ms);
+}
 
 // The test page at the right of the screen and Vantrel.exe beside it, in auto-play.
 class PlayingBesideThePage {

@@ -83,6 +83,71 @@ TEST(ControlPanel, TheSkinFillsTheClientAreaAndTheTextsLandInTheirSlots)
     EXPECT_EQ(panel.DoModal(), IDOK);
 }
 
+int PixelsOfColour(const PagePixels& shown, COLORREF colour)
+{
+    int count = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            count += shown.ColourAt(x, y) == colour;
+    return count;
+}
+
+// Fills the window's client area, as another window would have left the screen there.
+void PaintOver(HWND window, COLORREF colour)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+}
+
+// Another dialog font makes the panel and its display larger than the skin: each paint covers
+// the part beyond the skin too, in the skin's edge colour, expanded and collapsed.
+TEST(ControlPanel, EachPaintCoversAnAreaLargerThanTheSkin)
+{
+    ScriptedPanel panel([](ScriptedPanel& p) {
+        constexpr COLORREF LeftOver = RGB(255, 0, 255);
+        const PagePixels skin = ResourcePixels(IDB_SKIN);
+        const COLORREF edge = skin.ColourAt(skin.width - 1, skin.height - 1);
+        RECT window;
+        RECT client;
+        p.GetWindowRect(&window);
+        p.GetClientRect(&client);
+        SetWindowPos(p.m_hWnd, nullptr, 0, 0, window.right - window.left + skin.width + 40 - client.right,
+                     window.bottom - window.top + skin.height + 30 - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
+        // The display reaches 20 pixels past the skin's right edge.
+        HWND display = p.GetDlgItem(IDC_DISPLAY);
+        MoveWindow(display, 8, 11, skin.width - 8 + 20, 180, TRUE);
+        for (const bool expanded : {true, false}) {
+            SCOPED_TRACE(expanded ? "expanded" : "collapsed");
+            if (!expanded) {
+                SendMessageA(p.GetDlgItem(IDC_EXPAND), BM_CLICK, 0, 0);
+                PumpFor(50);
+            }
+            p.GetClientRect(&client);
+            EXPECT_EQ(client.right, skin.width + 40);
+            EXPECT_EQ(client.bottom, skin.height + 30 - (expanded ? 0 : CollapseHeight));
+            PaintOver(p.m_hWnd, LeftOver);
+            PaintOver(display, LeftOver);
+            RepaintNow(p.m_hWnd);
+            const PagePixels shown = ClientPixels(p.m_hWnd);
+            EXPECT_EQ(PixelsOfColour(shown, LeftOver), 0);
+            EXPECT_EQ(shown.ColourAt(shown.width - 1, shown.height - 1), edge);
+            EXPECT_EQ(shown.ColourAt(skin.width - 1, 0), skin.ColourAt(skin.width - 1, expanded ? 0 : CollapseHeight));
+            if (expanded) {
+                const PagePixels inDisplay = ClientPixels(display);
+                EXPECT_EQ(inDisplay.ColourAt(inDisplay.width - 1, 0), edge);
+                EXPECT_EQ(inDisplay.ColourAt(0, 0), skin.ColourAt(8, 11));
+            }
+        }
+        p.EndDialog(IDOK);
+    });
+    panel.DoModal();
+}
+
 struct Faces {
     int id;
     UINT normal, hover, pressed, disabled;
