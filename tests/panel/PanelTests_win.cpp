@@ -5,12 +5,15 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "game/EnginePoint.h"
+#include "panel/PlayTimers.h"
 #include "resources/resource.h"
 #include "screen/CapturePictures_win.h"
 #include "settings/OptionSet.h"
+#include "tests/e2e/GamePageProcess_win.h"
 #include "tests/panel/PanelHarness_win.h"
 #include "tests/support/FreeGdiHandles_win.h"
 
@@ -351,22 +354,67 @@ TEST(ControlPanel, ThousandsOfRepaintsGiveBackEveryHandle)
     panel.DoModal();
 }
 
+// The size of the notification-area record that Shell_NotifyIcon is given: the platform's figure
+// for the full record of this build's layout, which the shell checks the size field against.
+#if defined(_WIN64)
+constexpr DWORD PlatformTrayRecordSize = 528;
+#else
+constexpr DWORD PlatformTrayRecordSize = 508;
+#endif
+
+TEST(ControlPanel, TheTrayRecordIsFilledWithThePlatformsSizeForThisBuild)
+{
+    ScriptedPanel panel([](ScriptedPanel& p) {
+        EXPECT_EQ(g_trayIconData.cbSize, PlatformTrayRecordSize);
+        EXPECT_EQ(g_trayIconData.hWnd, p.m_hWnd);
+        EXPECT_EQ(g_trayIconData.uID, 1u);
+        EXPECT_EQ(g_trayIconData.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+        EXPECT_EQ(g_trayIconData.uCallbackMessage, static_cast<UINT>(WM_USER + 25));
+        EXPECT_STREQ(g_trayIconData.szTip, "Kelmar Zorvo");
+        p.EndDialog(IDOK);
+    });
+    panel.DoModal();
+}
+
+size_t PagePresses(const GamePageProcess& page)
+{
+    size_t presses = 0;
+    for (const std::string& line : page.LogLines())
+        presses += line.rfind("press ", 0) == 0;
+    return presses;
+}
+
+// With the game located, Show Hint would mark New Game on the display and Play Hint would click
+// it: Enter does neither. Esc ends the panel, once the engine's worker is done.
 TEST(ControlPanel, EnterDoesNothingAndEscClosesAfterTheWorker)
 {
+    GamePageProcess page;
+    ASSERT_TRUE(page.Start({"--scenario", WindowsPath(GAMEPAGE_SCENARIO), "--scene", "start", "--pos", "300,20"}))
+        << page.Error();
     bool stillOpen = false;
     std::thread worker;
     DWORD escAt = 0;
     ScriptedPanel panel([&](ScriptedPanel& p) {
         if (p.Stage() == 0) {
-            EXPECT_EQ(g_trayIconData.cbSize, sizeof(NOTIFYICONDATAA));
-            EXPECT_EQ(g_trayIconData.hWnd, p.m_hWnd);
-            EXPECT_EQ(g_trayIconData.uID, 1u);
-            EXPECT_EQ(g_trayIconData.uCallbackMessage, static_cast<UINT>(WM_USER + 25));
-            EXPECT_STREQ(g_trayIconData.szTip, "Kelmar Zorvo");
+            SetForegroundWindow(page.Frame());
+            if (!PumpUntil([&] { return p.m_gameScreen.Locate(); }, 10000)) {
+                ADD_FAILURE() << "the game was not found";
+                p.EndDialog(IDCANCEL);
+                return;
+            }
             p.PostMessage(WM_KEYDOWN, VK_RETURN, 0);
             p.NextStage();
-        } else {
+        } else if (p.Stage() == 1) {
+            // Long enough for a first auto-play step.
+            PumpFor(3 * FirstAutoPlayDelayMs);
             stillOpen = IsWindowVisible(p.m_hWnd) != FALSE;
+            EXPECT_EQ(p.m_display.m_hint.x, NoHintPoint.x);
+            EXPECT_EQ(PagePresses(page), 0u);
+            // What Show Hint does here.
+            p.OnShowHint();
+            EXPECT_NE(p.m_display.m_hint.x, NoHintPoint.x);
+            p.NextStage();
+        } else {
             // A worker that runs for another 500 ms: the panel ends only after it.
             g_workerBusy.store(true);
             worker = std::thread([] {
@@ -379,7 +427,8 @@ TEST(ControlPanel, EnterDoesNothingAndEscClosesAfterTheWorker)
     });
     EXPECT_EQ(panel.DoModal(), IDCANCEL);
     const DWORD ended = GetTickCount() - escAt;
-    worker.join();
+    if (worker.joinable())
+        worker.join();
     EXPECT_TRUE(stillOpen);
     EXPECT_GE(ended, 400u);
     EXPECT_FALSE(g_workerBusy.load());
