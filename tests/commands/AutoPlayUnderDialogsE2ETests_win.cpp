@@ -54,7 +54,7 @@ public:
         const bool zoomReset = WaitFor(
             [&] {
                 SetForegroundWindow(m_page.Frame());
-                return LogLinesStarting("key ctrl+0") > 0;
+                return m_page.LogLinesStarting("key ctrl+0") > 0;
             },
             ZoomResetPatienceMs);
         if (!zoomReset)
@@ -71,7 +71,7 @@ public:
     const ProgramFolder& Folder() const { return m_folder; }
     const ProgramProcess& Program() const { return m_program; }
 
-    size_t Presses() const { return LogLinesStarting("press "); }
+    size_t Presses() const { return m_page.LogLinesStarting("press "); }
     bool Reached(const std::string& scene) const { return LineIndexOf(" -> " + scene + " by ") >= 0; }
     bool ReachedAfter(const std::string& first, const std::string& then) const
     {
@@ -94,13 +94,6 @@ public:
     }
 
 private:
-    size_t LogLinesStarting(const std::string& prefix) const
-    {
-        size_t count = 0;
-        for (const std::string& line : m_page.LogLines())
-            count += line.rfind(prefix, 0) == 0;
-        return count;
-    }
     long LineIndexOf(const std::string& text, size_t from = 0) const
     {
         const std::vector<std::string> lines = m_page.LogLines();

@@ -58,14 +58,6 @@ bool DisplayChangesWithin(HWND panel, const PagePixels& before, DWORD ms)
     return false;
 }
 
-size_t PagePresses(const GamePageProcess& page)
-{
-    size_t presses = 0;
-    for (const std::string& line : page.LogLines())
-        presses += line.rfind("press ", 0) == 0;
-    return presses;
-}
-
 // With the game located, Show Hint would mark New Game on the display and Play Hint would click
 // it: Enter does neither, and the panel stays open.
 TEST(ControlPanelProcess, EnterLeavesThePanelOpen)
@@ -91,7 +83,7 @@ TEST(ControlPanelProcess, EnterLeavesThePanelOpen)
     PostMessageA(panel, WM_KEYDOWN, VK_RETURN, 0);
     SendMessageA(panel, WM_NULL, 0, 0);
     EXPECT_FALSE(DisplayChangesWithin(panel, monitoring, 1500));
-    EXPECT_EQ(PagePresses(page), 0u);
+    EXPECT_EQ(page.LogLinesStarting("press "), 0u);
     EXPECT_TRUE(IsWindowVisible(panel));
 
     // What Show Hint does here.

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <atomic>
-#include <string>
 #include <thread>
 
 #include "game/EnginePoint.h"
@@ -376,14 +375,6 @@ TEST(ControlPanel, TheTrayRecordIsFilledWithThePlatformsSizeForThisBuild)
     panel.DoModal();
 }
 
-size_t PagePresses(const GamePageProcess& page)
-{
-    size_t presses = 0;
-    for (const std::string& line : page.LogLines())
-        presses += line.rfind("press ", 0) == 0;
-    return presses;
-}
-
 // With the game located, Show Hint would mark New Game on the display and Play Hint would click
 // it: Enter does neither. Esc ends the panel, once the engine's worker is done.
 TEST(ControlPanel, EnterDoesNothingAndEscClosesAfterTheWorker)
@@ -409,7 +400,7 @@ TEST(ControlPanel, EnterDoesNothingAndEscClosesAfterTheWorker)
             PumpFor(3 * FirstAutoPlayDelayMs);
             stillOpen = IsWindowVisible(p.m_hWnd) != FALSE;
             EXPECT_EQ(p.m_display.m_hint.x, NoHintPoint.x);
-            EXPECT_EQ(PagePresses(page), 0u);
+            EXPECT_EQ(page.LogLinesStarting("press "), 0u);
             // What Show Hint does here.
             p.OnShowHint();
             EXPECT_NE(p.m_display.m_hint.x, NoHintPoint.x);
