@@ -155,6 +155,10 @@ void CBaseTemplateDlg::WaitForWorker()
 
 void CBaseTemplateDlg::OnClose()
 {
+    // The panel would vanish under the dialog while its timers go on in the dialog's loop: auto-play
+    // would click on with no panel and no icon left to stop it.
+    if (ModalDialogOpen())
+        return;
     Shell_NotifyIconA(NIM_DELETE, &g_trayIconData);
     // The worker reads the engine's lists, which end with the panel.
     WaitForWorker();

@@ -117,6 +117,8 @@ private:
     void PlaceControls();
     // Waits, bounded, until the engine's worker has finished, before the panel ends.
     static void WaitForWorker();
+    // One of the panel's modal dialogs (Program options, About) is open (PanelCommands_win.cpp).
+    static bool ModalDialogOpen();
     // The registered "TaskbarCreated" message.
     UINT m_taskbarCreated = 0;
 };

@@ -1,9 +1,23 @@
 #include "panel/CSkinDialog_win.h"
 
 #include "framework/CDC_win.h"
+#include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
 #include "panel/PanelLayout.h"
 #include "resources/resource.h"
+
+namespace {
+
+void FillBare(HDC dc, const PixelRect& part, COLORREF colour)
+{
+    if (part.right <= part.left || part.bottom <= part.top)
+        return;
+    const RECT rect = {part.left, part.top, part.right, part.bottom};
+    CGdiObject brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, static_cast<HBRUSH>(brush.GetSafeHandle()));
+}
+
+} // namespace
 
 CSkinDialog::CSkinDialog(UINT templateId, UINT skinId, CWnd* parent) : CDialog(templateId, parent)
 {
@@ -100,13 +114,8 @@ void CSkinDialog::OnPaint()
 {
     CPaintDC dc(m_hWnd);
     GetClientRect(&m_client);
-    {
-        ScopedMemoryDC memory(dc);
-        ScopedSelect skin(memory, m_skin.GetSafeHandle());
-        if (m_skin.GetSafeHandle())
-            dc.BitBlt(0, 0, m_client.right - m_client.left, m_client.bottom - m_client.top, memory, 0,
-                      m_expanded ? 0 : m_collapsedSkinY, SRCCOPY);
-    }
+    PaintSkin(dc, m_skin, m_client.right - m_client.left, m_client.bottom - m_client.top,
+              {0, m_expanded ? 0 : m_collapsedSkinY});
     if (!m_font)
         SetTextFont("Arial", 10, false, false);
     ScopedSelect font(dc, m_font->GetSafeHandle());
@@ -116,6 +125,22 @@ void CSkinDialog::OnPaint()
         RECT rect = m_textRect[slot];
         dc.DrawText(m_text[slot], &rect, DT_SINGLELINE);
     }
+}
+
+void CSkinDialog::PaintSkin(HDC dc, const CBitmap& skin, int width, int height, PixelPoint from)
+{
+    BITMAP size = {};
+    skin.GetBitmap(&size);
+    const SkinCover cover = SkinCoverOf(width, height, size.bmWidth, size.bmHeight, from);
+    ScopedMemoryDC memory(dc);
+    ScopedSelect selected(memory, skin.GetSafeHandle());
+    COLORREF edge = RGB(0, 0, 0);
+    if (skin.GetSafeHandle()) {
+        BitBlt(dc, 0, 0, cover.skin.right, cover.skin.bottom, memory, from.x, from.y, SRCCOPY);
+        edge = GetPixel(memory, size.bmWidth - 1, size.bmHeight - 1);
+    }
+    FillBare(dc, cover.right, edge);
+    FillBare(dc, cover.below, edge);
 }
 
 void CSkinDialog::OnSize(int height)

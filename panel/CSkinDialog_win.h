@@ -6,6 +6,7 @@
 #include "framework/CDialog_win.h"
 #include "framework/CFont_win.h"
 #include "framework/CString.h"
+#include "framework/PixelGeometry.h"
 #include "panel/CBitmapBtn_win.h"
 
 class CSkinDialog : public CDialog {
@@ -25,6 +26,11 @@ public:
     // WM_ERASEBKGND of the panel, its buttons and the hint display: nothing is erased, their
     // paint covers their whole area.
     static BOOL OnEraseBkgnd() { return FALSE; }
+    // Copies the skin 1:1 from its point `from` to a width x height area from the context's
+    // top-left corner. What lies past the skin's edge gets the skin's bottom-right colour: another
+    // dialog font than the one the skin was drawn for makes the panel and its display larger than
+    // the skin, and nothing is erased before a paint.
+    static void PaintSkin(HDC dc, const CBitmap& skin, int width, int height, PixelPoint from);
 
     CBitmapBtn m_btnAutoPlay;
     CBitmapBtn m_btnPlayHint;

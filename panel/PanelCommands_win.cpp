@@ -19,8 +19,8 @@ constexpr UINT SystemCommandMask = 0xFFF0;
 constexpr UINT TrayDelayMs = 100;
 
 // How many of our modal dialogs are open. The dialogs have no owner, so the panel and its tray
-// icon stay live under them: a second Program options dialog, or Exit under an open one, would
-// lose what the user has typed.
+// icon stay live under them: a second Program options dialog, or closing the panel under an open
+// one, would lose what the user has typed.
 int g_openModalDialogs = 0;
 
 class ModalDialogScope {
@@ -32,6 +32,8 @@ public:
 };
 
 } // namespace
+
+bool CBaseTemplateDlg::ModalDialogOpen() { return g_openModalDialogs != 0; }
 
 void CBaseTemplateDlg::OnSysCommand(UINT id, LPARAM)
 {
@@ -87,15 +89,11 @@ void CBaseTemplateDlg::OnTrayRestore()
     Shell_NotifyIconA(NIM_DELETE, &g_trayIconData);
 }
 
-void CBaseTemplateDlg::OnTrayExit()
-{
-    if (g_openModalDialogs == 0)
-        SendMessage(WM_CLOSE);
-}
+void CBaseTemplateDlg::OnTrayExit() { SendMessage(WM_CLOSE); }
 
 void CBaseTemplateDlg::OnProgramOptions()
 {
-    if (g_openModalDialogs != 0)
+    if (ModalDialogOpen())
         return;
     ModalDialogScope scope;
     CProgramOptions dialog(g_hIconTestSound, g_hIconBrowse);

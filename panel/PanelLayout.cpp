@@ -1,5 +1,7 @@
 #include "panel/PanelLayout.h"
 
+#include <algorithm>
+
 PixelRect TextSlotRect(int slot, int w, int h)
 {
     switch (slot) {
@@ -16,6 +18,15 @@ PixelRect TextSlotRect(int slot, int w, int h)
     default:
         return {};
     }
+}
+
+SkinCover SkinCoverOf(int width, int height, int skinWidth, int skinHeight, PixelPoint from)
+{
+    const int coveredWidth = std::max(0, std::min(width, skinWidth - from.x));
+    const int coveredHeight = std::max(0, std::min(height, skinHeight - from.y));
+    return {{0, 0, coveredWidth, coveredHeight},
+            {coveredWidth, 0, width, coveredHeight},
+            {0, coveredHeight, width, height}};
 }
 
 int PanelDpi(int dpiX, int dpiY) { return (dpiX + dpiY) / 2; }

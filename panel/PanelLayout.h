@@ -9,6 +9,17 @@
 // the right and bottom edges.
 PixelRect TextSlotRect(int slot, int width, int height);
 
+// How the skin, copied 1:1 from its point `from` to the top-left corner of an area of width x
+// height, lies on that area: the part it covers, and the bare strips right of it and below it,
+// which the paint fills. Right and bottom edges excluded; a strip is empty where the skin reaches
+// the area's edge.
+struct SkinCover {
+    PixelRect skin;
+    PixelRect right;
+    PixelRect below;
+};
+SkinCover SkinCoverOf(int width, int height, int skinWidth, int skinHeight, PixelPoint from);
+
 // Buttons, 90 x 28 each, at their places in client pixels.
 inline constexpr int ButtonWidth = 90;
 inline constexpr int ButtonHeight = 28;

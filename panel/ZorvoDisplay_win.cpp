@@ -1,9 +1,6 @@
 #include "panel/ZorvoDisplay_win.h"
 
-#include <algorithm>
-
 #include "game/EnginePoint.h"
-#include "framework/GdiScope_win.h"
 #include "panel/CBufferDC_win.h"
 #include "panel/CSkinDialog_win.h"
 #include "resources/resource.h"
@@ -59,19 +56,7 @@ void ZorvoDisplay::OnPaint()
     CBufferDC dc(m_hWnd);
     RECT window;
     GetWindowRect(&window);
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    {
-        // Only what the skin holds: past its edge the buffer keeps its own (black) pixels.
-        BITMAP skin = {};
-        m_background.GetBitmap(&skin);
-        ScopedMemoryDC memory(dc);
-        ScopedSelect select(memory, m_background.GetSafeHandle());
-        if (m_background.GetSafeHandle())
-            dc.BitBlt(0, 0, std::min(width, static_cast<int>(skin.bmWidth) - DisplaySkinOrigin.x),
-                      std::min(height, static_cast<int>(skin.bmHeight) - DisplaySkinOrigin.y), memory,
-                      DisplaySkinOrigin.x, DisplaySkinOrigin.y, SRCCOPY);
-    }
+    CSkinDialog::PaintSkin(dc, m_background, window.right - window.left, window.bottom - window.top, DisplaySkinOrigin);
     if (m_state.IsEmpty())
         return;
 

@@ -164,6 +164,14 @@ std::vector<std::string> GamePageProcess::LogLines() const
     return lines;
 }
 
+size_t GamePageProcess::LogLinesStarting(const std::string& prefix) const
+{
+    size_t count = 0;
+    for (const std::string& line : LogLines())
+        count += line.rfind(prefix, 0) == 0;
+    return count;
+}
+
 bool GamePageProcess::WaitForLogLine(const std::string& text, size_t after) const
 {
     for (DWORD waited = 0; waited < PatienceMs; waited += PollMs) {

@@ -33,6 +33,8 @@ public:
     const std::string& Error() const { return m_error; }
 
     std::vector<std::string> LogLines() const;
+    // How many log lines start with the prefix ("press " counts the presses the page received).
+    size_t LogLinesStarting(const std::string& prefix) const;
     // Waits for a log line holding the text (given after the first `after` lines); true when seen.
     bool WaitForLogLine(const std::string& text, size_t after = 0) const;
 

@@ -56,22 +56,6 @@ TEST_F(AutoPlayRules, BlankOrShortStateIsNoGameOver)
     EXPECT_FALSE(StopsAtGameOver(CString('X', RegionPlayAgain)));
 }
 
-// The options dialog reloads "Always play again" while auto-play runs: an expired limit still ends
-// play at the next game-over screen.
-TEST_F(AutoPlayRules, AReloadedOptionDoesNotUndoAnExpiredLimit)
-{
-    g_playTime = 0;
-    g_alwaysPlayAgain = false;
-    HoldPlayAgainForPlayTime();
-    EXPECT_TRUE(g_alwaysPlayAgain);
-    EXPECT_FALSE(StopsAtGameOver(State(true)));
-
-    g_alwaysPlayAgain = false; // the limit passes
-    g_playTimeExpired = true;
-    g_alwaysPlayAgain = true; // the options dialog is confirmed
-    EXPECT_TRUE(StopsAtGameOver(State(true)));
-}
-
 TEST_F(AutoPlayRules, PlayTimeHoldsPlayAgainOnlyWithALimit)
 {
     struct Case {

@@ -44,6 +44,16 @@ void PumpFor(DWORD ms)
     } while (GetTickCount() - start < ms);
 }
 
+bool PumpUntil(const std::function<bool()>& condition, DWORD limitMs)
+{
+    for (DWORD waited = 0; waited < limitMs; waited += 100) {
+        if (condition())
+            return true;
+        PumpFor(100);
+    }
+    return condition();
+}
+
 void RepaintNow(HWND window)
 {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -30,6 +30,8 @@ private:
 
 // Dispatches this thread's messages for a while (the screen shows what was painted after it).
 void PumpFor(DWORD ms);
+// Dispatches this thread's messages until the condition holds or the time is up; its last value.
+bool PumpUntil(const std::function<bool()>& condition, DWORD limitMs);
 // Paints the window and its children now and lets the screen catch up.
 void RepaintNow(HWND window);
 // The client area of a window as the screen shows it.

@@ -1,4 +1,5 @@
-// Vantrel.exe as its own process: how it ends, and its sizes at the display's DPI.
+// Vantrel.exe as its own process: how it ends, what Enter does beside the test game page, and its
+// sizes at the display's DPI.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -6,6 +7,8 @@
 #include <string>
 
 #include "resources/resource.h"
+#include "tests/e2e/GamePageProcess_win.h"
+#include "tests/e2e/PanelStatus_win.h"
 #include "tests/support/ProgramProcess_win.h"
 
 namespace {
@@ -33,18 +36,61 @@ TEST(ControlPanelProcess, EndsWithCodeZeroByCloseEscAndTheTrayExit)
     }
 }
 
+// The hint display as the screen shows it.
+PagePixels DisplayPicture(HWND panel)
+{
+    RECT display{};
+    GetWindowRect(GetDlgItem(panel, IDC_DISPLAY), &display);
+    PagePixels picture;
+    CaptureScreenRect(display, picture);
+    return picture;
+}
+
+// Whether the display shows anything but `before` within the time: a hint's marker stays only
+// until the display's next paint, so it is looked for without a pause.
+bool DisplayChangesWithin(HWND panel, const PagePixels& before, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    do {
+        if (DisplayPicture(panel).bytes != before.bytes)
+            return true;
+    } while (GetTickCount() - start < ms);
+    return false;
+}
+
+// With the game located, Show Hint would mark New Game on the display and Play Hint would click
+// it: Enter does neither, and the panel stays open.
 TEST(ControlPanelProcess, EnterLeavesThePanelOpen)
 {
+    GamePageProcess page;
+    ASSERT_TRUE(page.Start({"--scenario", WindowsPath(GAMEPAGE_SCENARIO), "--scene", "start", "--pos", "720,20"}))
+        << page.Error();
     ProgramFolder folder;
+    folder.WriteIni("[GENERAL]\r\nAlwaysHint:=0\r\nAlwaysOnTop:=0\r\nMinimizeToTray:=0\r\n");
     ProgramProcess program(folder);
     HWND panel = program.Start();
     ASSERT_NE(panel, nullptr);
+    // The program reads the page once it has reset its zoom, which it does once the page is in front.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            SetForegroundWindow(page.Frame());
+            return PanelStatusShows(panel, "Monitoring game...");
+        },
+        30000));
+    Sleep(1000);
+    const PagePixels monitoring = DisplayPicture(panel);
+
     PostMessageA(panel, WM_KEYDOWN, VK_RETURN, 0);
     SendMessageA(panel, WM_NULL, 0, 0);
-    Sleep(300);
+    EXPECT_FALSE(DisplayChangesWithin(panel, monitoring, 1500));
+    EXPECT_EQ(page.LogLinesStarting("press "), 0u);
     EXPECT_TRUE(IsWindowVisible(panel));
-    PostMessageA(panel, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(), 0);
+
+    // What Show Hint does here.
+    PostMessageA(panel, WM_COMMAND, MAKEWPARAM(IDC_SHOW_HINT, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(panel, IDC_SHOW_HINT)));
+    EXPECT_TRUE(DisplayChangesWithin(panel, monitoring, 1500));
+    EXPECT_EQ(program.Close(), 0);
 }
 
 // The display's DPI of the test prefix, for the programs started while it is set.

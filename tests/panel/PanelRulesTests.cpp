@@ -31,6 +31,42 @@ TEST(PanelLayout, TextSlotsKeepTheirDistanceFromTheBottomAndRight)
     EXPECT_EQ(TextSlotRect(5, 227, 328), PixelRect{});
 }
 
+int Area(const PixelRect& r)
+{
+    return r.right > r.left && r.bottom > r.top ? (r.right - r.left) * (r.bottom - r.top) : 0;
+}
+
+// The skin and the two strips beside it tile the area, for the panel in both looks and for the
+// display, which shows the skin from (8, 11).
+TEST(PanelLayout, TheSkinAndTheBareStripsCoverTheArea)
+{
+    struct Case {
+        const char* what;
+        int width, height;
+        PixelPoint from;
+        PixelRect skin, right, below;
+    } cases[] = {
+        {"the skin's size", 227, 328, {0, 0}, {0, 0, 227, 328}, {227, 0, 227, 328}, {0, 328, 227, 328}},
+        {"wider and shorter", 259, 325, {0, 0}, {0, 0, 227, 325}, {227, 0, 259, 325}, {0, 325, 259, 325}},
+        {"wider and taller", 267, 368, {0, 0}, {0, 0, 227, 328}, {227, 0, 267, 328}, {0, 328, 267, 368}},
+        {"collapsed, taller", 267, 136, {0, 232}, {0, 0, 227, 96}, {227, 0, 267, 96}, {0, 96, 267, 136}},
+        {"collapsed, narrower", 200, 90, {0, 232}, {0, 0, 200, 90}, {200, 0, 200, 90}, {0, 90, 200, 90}},
+        {"minimised", 0, 0, {0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"the display, wider", 238, 118, {8, 11}, {0, 0, 219, 118}, {219, 0, 238, 118}, {0, 118, 238, 118}},
+        {"the display, taller", 220, 330, {8, 11}, {0, 0, 219, 317}, {219, 0, 220, 317}, {0, 317, 220, 330}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SkinCover cover = SkinCoverOf(c.width, c.height, 227, 328, c.from);
+        EXPECT_EQ(cover.skin, c.skin);
+        EXPECT_EQ(cover.right, c.right);
+        EXPECT_EQ(cover.below, c.below);
+        EXPECT_EQ(Area(cover.skin) + Area(cover.right) + Area(cover.below), c.width * c.height);
+    }
+    // A skin that did not load covers nothing: the whole area is bare.
+    EXPECT_EQ(SkinCoverOf(227, 328, 0, 0, {0, 0}).below, (PixelRect{0, 0, 227, 328}));
+}
+
 class FakeSource : public StatisticsSource {
 public:
     bool leftThird = false;

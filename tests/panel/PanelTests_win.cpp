@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "game/EnginePoint.h"
+#include "panel/PlayTimers.h"
 #include "resources/resource.h"
 #include "screen/CapturePictures_win.h"
 #include "settings/OptionSet.h"
+#include "tests/e2e/GamePageProcess_win.h"
 #include "tests/panel/PanelHarness_win.h"
 #include "tests/support/FreeGdiHandles_win.h"
 
@@ -81,6 +83,71 @@ TEST(ControlPanel, TheSkinFillsTheClientAreaAndTheTextsLandInTheirSlots)
         p.EndDialog(IDOK);
     });
     EXPECT_EQ(panel.DoModal(), IDOK);
+}
+
+int PixelsOfColour(const PagePixels& shown, COLORREF colour)
+{
+    int count = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            count += shown.ColourAt(x, y) == colour;
+    return count;
+}
+
+// Fills the window's client area, as another window would have left the screen there.
+void PaintOver(HWND window, COLORREF colour)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+}
+
+// Another dialog font makes the panel and its display larger than the skin: each paint covers
+// the part beyond the skin too, in the skin's edge colour, expanded and collapsed.
+TEST(ControlPanel, EachPaintCoversAnAreaLargerThanTheSkin)
+{
+    ScriptedPanel panel([](ScriptedPanel& p) {
+        constexpr COLORREF LeftOver = RGB(255, 0, 255);
+        const PagePixels skin = ResourcePixels(IDB_SKIN);
+        const COLORREF edge = skin.ColourAt(skin.width - 1, skin.height - 1);
+        RECT window;
+        RECT client;
+        p.GetWindowRect(&window);
+        p.GetClientRect(&client);
+        SetWindowPos(p.m_hWnd, nullptr, 0, 0, window.right - window.left + skin.width + 40 - client.right,
+                     window.bottom - window.top + skin.height + 30 - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
+        // The display reaches 20 pixels past the skin's right edge.
+        HWND display = p.GetDlgItem(IDC_DISPLAY);
+        MoveWindow(display, 8, 11, skin.width - 8 + 20, 180, TRUE);
+        for (const bool expanded : {true, false}) {
+            SCOPED_TRACE(expanded ? "expanded" : "collapsed");
+            if (!expanded) {
+                SendMessageA(p.GetDlgItem(IDC_EXPAND), BM_CLICK, 0, 0);
+                PumpFor(50);
+            }
+            p.GetClientRect(&client);
+            EXPECT_EQ(client.right, skin.width + 40);
+            EXPECT_EQ(client.bottom, skin.height + 30 - (expanded ? 0 : CollapseHeight));
+            PaintOver(p.m_hWnd, LeftOver);
+            PaintOver(display, LeftOver);
+            RepaintNow(p.m_hWnd);
+            const PagePixels shown = ClientPixels(p.m_hWnd);
+            EXPECT_EQ(PixelsOfColour(shown, LeftOver), 0);
+            EXPECT_EQ(shown.ColourAt(shown.width - 1, shown.height - 1), edge);
+            EXPECT_EQ(shown.ColourAt(skin.width - 1, 0), skin.ColourAt(skin.width - 1, expanded ? 0 : CollapseHeight));
+            if (expanded) {
+                const PagePixels inDisplay = ClientPixels(display);
+                EXPECT_EQ(inDisplay.ColourAt(inDisplay.width - 1, 0), edge);
+                EXPECT_EQ(inDisplay.ColourAt(0, 0), skin.ColourAt(8, 11));
+            }
+        }
+        p.EndDialog(IDOK);
+    });
+    panel.DoModal();
 }
 
 struct Faces {
@@ -286,22 +353,59 @@ TEST(ControlPanel, ThousandsOfRepaintsGiveBackEveryHandle)
     panel.DoModal();
 }
 
+// The size of the notification-area record that Shell_NotifyIcon is given: the platform's figure
+// for the full record of this build's layout, which the shell checks the size field against.
+#if defined(_WIN64)
+constexpr DWORD PlatformTrayRecordSize = 528;
+#else
+constexpr DWORD PlatformTrayRecordSize = 508;
+#endif
+
+TEST(ControlPanel, TheTrayRecordIsFilledWithThePlatformsSizeForThisBuild)
+{
+    ScriptedPanel panel([](ScriptedPanel& p) {
+        EXPECT_EQ(g_trayIconData.cbSize, PlatformTrayRecordSize);
+        EXPECT_EQ(g_trayIconData.hWnd, p.m_hWnd);
+        EXPECT_EQ(g_trayIconData.uID, 1u);
+        EXPECT_EQ(g_trayIconData.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+        EXPECT_EQ(g_trayIconData.uCallbackMessage, static_cast<UINT>(WM_USER + 25));
+        EXPECT_STREQ(g_trayIconData.szTip, "Kelmar Zorvo");
+        p.EndDialog(IDOK);
+    });
+    panel.DoModal();
+}
+
+// With the game located, Show Hint would mark New Game on the display and Play Hint would click
+// it: Enter does neither. Esc ends the panel, once the engine's worker is done.
 TEST(ControlPanel, EnterDoesNothingAndEscClosesAfterTheWorker)
 {
+    GamePageProcess page;
+    ASSERT_TRUE(page.Start({"--scenario", WindowsPath(GAMEPAGE_SCENARIO), "--scene", "start", "--pos", "300,20"}))
+        << page.Error();
     bool stillOpen = false;
     std::thread worker;
     DWORD escAt = 0;
     ScriptedPanel panel([&](ScriptedPanel& p) {
         if (p.Stage() == 0) {
-            EXPECT_EQ(g_trayIconData.cbSize, sizeof(NOTIFYICONDATAA));
-            EXPECT_EQ(g_trayIconData.hWnd, p.m_hWnd);
-            EXPECT_EQ(g_trayIconData.uID, 1u);
-            EXPECT_EQ(g_trayIconData.uCallbackMessage, static_cast<UINT>(WM_USER + 25));
-            EXPECT_STREQ(g_trayIconData.szTip, "Kelmar Zorvo");
+            SetForegroundWindow(page.Frame());
+            if (!PumpUntil([&] { return p.m_gameScreen.Locate(); }, 10000)) {
+                ADD_FAILURE() << "the game was not found";
+                p.EndDialog(IDCANCEL);
+                return;
+            }
             p.PostMessage(WM_KEYDOWN, VK_RETURN, 0);
             p.NextStage();
-        } else {
+        } else if (p.Stage() == 1) {
+            // Long enough for a first auto-play step.
+            PumpFor(3 * FirstAutoPlayDelayMs);
             stillOpen = IsWindowVisible(p.m_hWnd) != FALSE;
+            EXPECT_EQ(p.m_display.m_hint.x, NoHintPoint.x);
+            EXPECT_EQ(page.LogLinesStarting("press "), 0u);
+            // What Show Hint does here.
+            p.OnShowHint();
+            EXPECT_NE(p.m_display.m_hint.x, NoHintPoint.x);
+            p.NextStage();
+        } else {
             // A worker that runs for another 500 ms: the panel ends only after it.
             g_workerBusy.store(true);
             worker = std::thread([] {
@@ -314,7 +418,8 @@ TEST(ControlPanel, EnterDoesNothingAndEscClosesAfterTheWorker)
     });
     EXPECT_EQ(panel.DoModal(), IDCANCEL);
     const DWORD ended = GetTickCount() - escAt;
-    worker.join();
+    if (worker.joinable())
+        worker.join();
     EXPECT_TRUE(stillOpen);
     EXPECT_GE(ended, 400u);
     EXPECT_FALSE(g_workerBusy.load());
