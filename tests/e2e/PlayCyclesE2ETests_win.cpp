@@ -133,6 +133,16 @@ protected:
     size_t ChangeCount() const { return SceneChanges(m_page.LogLines()).size(); }
     size_t PressCount() const { return CountLinesStarting(m_page.LogLines(), "press "); }
 
+    // Presses Play Hint, waits for its move to reach the page and then for 3 s without a further
+    // press; the page's scene changes, the move's the second (the first is the page's start).
+    std::vector<SceneChange> ScenesAfterPlayHint() const
+    {
+        m_program.ClickButton(IDC_PLAY_HINT);
+        EXPECT_TRUE(WaitFor([&] { return ChangeCount() >= 2; }, 20000));
+        EXPECT_TRUE(NoPressFor(3000));
+        return SceneChanges(m_page.LogLines());
+    }
+
     // True when the page sees no press for the whole time: auto-play is off (or waiting).
     bool NoPressFor(DWORD ms) const
     {
@@ -246,10 +256,7 @@ TEST_F(PlayCycles, PlayTimeLimitEndsPlayAtTheNextGameOver)
 TEST_F(PlayCycles, PlayHintMakesExactlyOneMove)
 {
     StartBoth({});
-    m_program.ClickButton(IDC_PLAY_HINT);
-    ASSERT_TRUE(WaitFor([&] { return ChangeCount() >= 2; }, 20000));
-    EXPECT_TRUE(NoPressFor(3000));
-    const std::vector<SceneChange> changes = SceneChanges(m_page.LogLines());
+    const std::vector<SceneChange> changes = ScenesAfterPlayHint();
     ASSERT_EQ(changes.size(), 2u) << Joined(changes);
     EXPECT_EQ(changes[1].from, "start");
     EXPECT_EQ(PressCount(), 1u);
@@ -270,10 +277,7 @@ TEST_F(PlayCycles, PlayHintAtGameOverClicksNothingWithoutAlwaysPlayAgain)
 TEST_F(PlayCycles, PlayHintAtGameOverPlaysAgainWithAlwaysPlayAgain)
 {
     StartBoth({true}, "game-over");
-    m_program.ClickButton(IDC_PLAY_HINT);
-    ASSERT_TRUE(WaitFor([&] { return ChangeCount() >= 2; }, 20000));
-    EXPECT_TRUE(NoPressFor(3000));
-    const std::vector<SceneChange> changes = SceneChanges(m_page.LogLines());
+    const std::vector<SceneChange> changes = ScenesAfterPlayHint();
     ASSERT_EQ(changes.size(), 2u) << Joined(changes);
     EXPECT_EQ(changes[1].from, "game-over");
     EXPECT_EQ(changes[1].to, "start");
@@ -392,10 +396,7 @@ TEST_F(PlayCycles, NoClickWhileAnotherWindowIsInFrontUntilTheWatchBringsThePageB
 TEST_F(PlayCycles, PlayHintOnABoardSelectionPlaysTheWorkersPoint)
 {
     StartBoth({}, "select");
-    m_program.ClickButton(IDC_PLAY_HINT);
-    ASSERT_TRUE(WaitFor([&] { return ChangeCount() >= 2; }, 20000));
-    EXPECT_TRUE(NoPressFor(3000));
-    const std::vector<SceneChange> changes = SceneChanges(m_page.LogLines());
+    const std::vector<SceneChange> changes = ScenesAfterPlayHint();
     ASSERT_EQ(changes.size(), 2u) << Joined(changes);
     EXPECT_EQ(changes[1].to, "select-chosen");
     EXPECT_EQ(changes[1].cause.rfind("click on boardmark ", 0), 0u) << changes[1].cause;
