@@ -314,14 +314,32 @@ TEST_F(PlayCycles, HoldingTheButtonOnTheAutoPlayButtonDoesNotStopAutoPlay)
     StartBoth({});
     m_program.ClickButton(IDC_AUTOPLAY);
     ASSERT_TRUE(WaitFor([&] { return PressCount() > 0; }, 20000));
+    HWND panel = m_program.Panel();
     HWND autoPlay = m_program.Button(IDC_AUTOPLAY);
     HWND showHint = m_program.Button(IDC_SHOW_HINT);
     ASSERT_FALSE(IsWindowEnabled(showHint)) << "auto-play is not on";
 
+    // The panel in front until the hold has begun: the page, in front while auto-play plays, may
+    // cover the button, and with the game behind no click of auto-play moves the pointer away
+    // from the button while the helper puts it there.
+    const POINT centre = ButtonCentre(IDC_AUTOPLAY);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            SetForegroundWindow(panel);
+            return GetForegroundWindow() == panel && WindowFromPoint(centre) == autoPlay;
+        },
+        5000));
     // The helper holds for 9 s; the test looks for 4.5 s from when the button shows pressed, that
     // is at least 3000 ms plus the auto-play ticks of speed 1 (301 ms) and room for a slow tick.
-    std::thread hold([&] { HoldButtonFromHelper(ButtonCentre(IDC_AUTOPLAY), 9000); });
-    const bool pressed = WaitFor([&] { return (SendMessageA(autoPlay, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; }, 8000);
+    std::thread hold([&] { HoldButtonFromHelper(centre, 9000); });
+    const bool pressed = WaitFor(
+        [&] {
+            if ((SendMessageA(autoPlay, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0)
+                return true;
+            SetForegroundWindow(panel);
+            return false;
+        },
+        8000);
     bool stayedOn = pressed;
     for (DWORD waited = 0; pressed && stayedOn && waited < 4500; waited += PollMs) {
         Sleep(PollMs);
