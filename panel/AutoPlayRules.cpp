@@ -1,7 +1,10 @@
 #include "panel/AutoPlayRules.h"
 
-#include "panel/PlayTimers.h"
+#include <atomic>
+
+#include "game/EnginePoint.h"
 #include "game/RegionIndex.h"
+#include "panel/PlayTimers.h"
 #include "settings/OptionSet.h"
 #include "toolkit/PlayFlags.h"
 
@@ -28,4 +31,14 @@ bool ShowsBoardSelection(const CString& state)
     if (state.GetLength() < RegionCount)
         return false;
     return state[RegionSelectDone] == 'X' || state[RegionBoardSelect] == 'X';
+}
+
+std::optional<ClickList> DecideUnlessWorkerRuns(const std::function<ClickList()>& decide)
+{
+    if (g_workerBusy.load(std::memory_order_acquire))
+        return std::nullopt;
+    ClickList clicks = decide();
+    if (g_workerBusy.load(std::memory_order_acquire))
+        return std::nullopt;
+    return clicks;
 }

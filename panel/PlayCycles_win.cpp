@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <optional>
 
 #include "game/EnginePoint.h"
 #include "framework/COleDateTime.h"
@@ -133,20 +134,19 @@ void CBaseTemplateDlg::AutoPlayStep()
     const CString state = m_gameScreen.ReadScreen();
     UpdateStatistics(state);
     m_display.SetState(state);
-    // Play Hint may click "play again" once: the game-over stop is auto-play's.
-    if (!g_singleMove && StopsAtGameOver(state)) {
+    if (StopsAtGameOver(state)) {
         StopAutoPlay();
         return;
     }
 
     m_readyForMove = false;
-    const ClickList clicks = m_engine.DecideClicks(state);
-    if (WorkerBusy()) {
+    const std::optional<ClickList> clicks = DecideUnlessWorkerRuns([&] { return m_engine.DecideClicks(state); });
+    if (!clicks) {
         SetTimer(IDT_WAIT_PLAY, WorkerPollMs);
         return;
     }
-    m_readyForMove = m_gameScreen.PlayClicks(clicks);
-    if (g_singleMove && SingleMoveEnds(clicks.empty(), GetTickCount(), g_playHintTick))
+    m_readyForMove = m_gameScreen.PlayClicks(*clicks);
+    if (g_singleMove && SingleMoveEnds(clicks->empty(), GetTickCount(), g_playHintTick))
         StopAutoPlay();
 }
 

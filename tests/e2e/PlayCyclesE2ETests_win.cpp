@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "panel/HintPoints.h"
@@ -132,6 +133,16 @@ protected:
     size_t ChangeCount() const { return SceneChanges(m_page.LogLines()).size(); }
     size_t PressCount() const { return CountLinesStarting(m_page.LogLines(), "press "); }
 
+    // Presses Play Hint, waits for its move to reach the page and then for 3 s without a further
+    // press; the page's scene changes, the move's the second (the first is the page's start).
+    std::vector<SceneChange> ScenesAfterPlayHint() const
+    {
+        m_program.ClickButton(IDC_PLAY_HINT);
+        EXPECT_TRUE(WaitFor([&] { return ChangeCount() >= 2; }, 20000));
+        EXPECT_TRUE(NoPressFor(3000));
+        return SceneChanges(m_page.LogLines());
+    }
+
     // True when the page sees no press for the whole time: auto-play is off (or waiting).
     bool NoPressFor(DWORD ms) const
     {
@@ -245,12 +256,31 @@ TEST_F(PlayCycles, PlayTimeLimitEndsPlayAtTheNextGameOver)
 TEST_F(PlayCycles, PlayHintMakesExactlyOneMove)
 {
     StartBoth({});
-    m_program.ClickButton(IDC_PLAY_HINT);
-    ASSERT_TRUE(WaitFor([&] { return ChangeCount() >= 2; }, 20000));
-    EXPECT_TRUE(NoPressFor(3000));
-    const std::vector<SceneChange> changes = SceneChanges(m_page.LogLines());
+    const std::vector<SceneChange> changes = ScenesAfterPlayHint();
     ASSERT_EQ(changes.size(), 2u) << Joined(changes);
     EXPECT_EQ(changes[1].from, "start");
+    EXPECT_EQ(PressCount(), 1u);
+}
+
+// Play Hint at the game-over screen with "Always play again" off stops before anything is decided
+// or clicked, as auto-play does there.
+TEST_F(PlayCycles, PlayHintAtGameOverClicksNothingWithoutAlwaysPlayAgain)
+{
+    StartBoth({}, "game-over");
+    m_program.ClickButton(IDC_PLAY_HINT);
+    EXPECT_TRUE(NoPressFor(3000));
+    EXPECT_TRUE(IsWindowEnabled(m_program.Button(IDC_SHOW_HINT))) << "auto-play is still on";
+    EXPECT_EQ(ChangeCount(), 1u) << Joined(SceneChanges(m_page.LogLines()));
+}
+
+// With "Always play again" on, Play Hint's one move at the game-over screen is "play again".
+TEST_F(PlayCycles, PlayHintAtGameOverPlaysAgainWithAlwaysPlayAgain)
+{
+    StartBoth({true}, "game-over");
+    const std::vector<SceneChange> changes = ScenesAfterPlayHint();
+    ASSERT_EQ(changes.size(), 2u) << Joined(changes);
+    EXPECT_EQ(changes[1].from, "game-over");
+    EXPECT_EQ(changes[1].to, "start");
     EXPECT_EQ(PressCount(), 1u);
 }
 
@@ -274,6 +304,50 @@ TEST_F(PlayCycles, HoldingTheButtonThreeSecondsStopsAutoPlayAShortClickDoesNot)
     // watch would bring the page back within about 3.5 s and the clicks would go on.
     ASSERT_TRUE(HoldButtonFromHelper(empty, 4500));
     EXPECT_TRUE(NoPressFor(6000)) << "a 4.5 s hold did not stop auto-play";
+}
+
+// Holding the primary button on the AutoPlay button never stops auto-play through hold-to-stop:
+// it stays on for longer than a hold elsewhere takes to stop it. (The release then clicks the
+// button, which switches auto-play off as any click of it does.)
+TEST_F(PlayCycles, HoldingTheButtonOnTheAutoPlayButtonDoesNotStopAutoPlay)
+{
+    StartBoth({});
+    m_program.ClickButton(IDC_AUTOPLAY);
+    ASSERT_TRUE(WaitFor([&] { return PressCount() > 0; }, 20000));
+    HWND panel = m_program.Panel();
+    HWND autoPlay = m_program.Button(IDC_AUTOPLAY);
+    HWND showHint = m_program.Button(IDC_SHOW_HINT);
+    ASSERT_FALSE(IsWindowEnabled(showHint)) << "auto-play is not on";
+
+    // The panel in front until the hold has begun: the page, in front while auto-play plays, may
+    // cover the button, and with the game behind no click of auto-play moves the pointer away
+    // from the button while the helper puts it there.
+    const POINT centre = ButtonCentre(IDC_AUTOPLAY);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            SetForegroundWindow(panel);
+            return GetForegroundWindow() == panel && WindowFromPoint(centre) == autoPlay;
+        },
+        5000));
+    // The helper holds for 9 s; the test looks for 4.5 s from when the button shows pressed, that
+    // is at least 3000 ms plus the auto-play ticks of speed 1 (301 ms) and room for a slow tick.
+    std::thread hold([&] { HoldButtonFromHelper(centre, 9000); });
+    const bool pressed = WaitFor(
+        [&] {
+            if ((SendMessageA(autoPlay, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0)
+                return true;
+            SetForegroundWindow(panel);
+            return false;
+        },
+        8000);
+    bool stayedOn = pressed;
+    for (DWORD waited = 0; pressed && stayedOn && waited < 4500; waited += PollMs) {
+        Sleep(PollMs);
+        stayedOn = !IsWindowEnabled(showHint);
+    }
+    hold.join();
+    ASSERT_TRUE(pressed) << "the hold never reached the AutoPlay button";
+    EXPECT_TRUE(stayedOn) << "holding the button on the AutoPlay button stopped auto-play";
 }
 
 // Show Hint puts the marker on the display at the move's point (New Game on the start screen)
@@ -340,10 +414,7 @@ TEST_F(PlayCycles, NoClickWhileAnotherWindowIsInFrontUntilTheWatchBringsThePageB
 TEST_F(PlayCycles, PlayHintOnABoardSelectionPlaysTheWorkersPoint)
 {
     StartBoth({}, "select");
-    m_program.ClickButton(IDC_PLAY_HINT);
-    ASSERT_TRUE(WaitFor([&] { return ChangeCount() >= 2; }, 20000));
-    EXPECT_TRUE(NoPressFor(3000));
-    const std::vector<SceneChange> changes = SceneChanges(m_page.LogLines());
+    const std::vector<SceneChange> changes = ScenesAfterPlayHint();
     ASSERT_EQ(changes.size(), 2u) << Joined(changes);
     EXPECT_EQ(changes[1].to, "select-chosen");
     EXPECT_EQ(changes[1].cause.rfind("click on boardmark ", 0), 0u) << changes[1].cause;

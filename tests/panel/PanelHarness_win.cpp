@@ -1,5 +1,7 @@
 #include "tests/panel/PanelHarness_win.h"
 
+#include <gtest/gtest.h>
+
 #include "framework/CGdiObject_win.h"
 #include "framework/CWinApp_win.h"
 #include "framework/GdiScope_win.h"
@@ -24,6 +26,9 @@ bool ScriptedPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     if (message == WM_RUN_SCRIPT) {
         m_stage = static_cast<int>(wParam);
         m_script(*this);
+        // A failed assertion returns from the script before it ends the panel.
+        if (::testing::Test::HasFatalFailure())
+            EndDialog(IDABORT);
         return true;
     }
     return CBaseTemplateDlg::OnMessage(message, wParam, lParam, result);

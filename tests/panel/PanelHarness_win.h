@@ -1,5 +1,6 @@
 // The control panel run modally inside a test process: the script runs once the panel is up,
-// with the monitor timer stopped so that only the test repaints, and ends the panel itself.
+// with the monitor timer stopped so that only the test repaints, and ends the panel itself (a
+// failed assertion ends it too).
 // Pixels are read from the screen as shown, beside the program's own resource bitmaps.
 #pragma once
 
