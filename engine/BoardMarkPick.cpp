@@ -1,8 +1,8 @@
 #include <cstddef>
 
 #include "engine/Engine.h"
-#include "game/EnginePoint.h"
 #include "engine/EngineSeams.h"
+#include "game/EnginePoint.h"
 #include "game/RegionIndex.h"
 
 PixelPoint Engine::PickRandomBoardMark()

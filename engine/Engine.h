@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/ClickList.h"
-#include "game/StreetTables.h"
 #include "framework/CString.h"
 #include "framework/PixelGeometry.h"
+#include "game/StreetTables.h"
 
 // The calling convention the runtime's thread start wants for a thread's entry.
 #ifdef _WIN32

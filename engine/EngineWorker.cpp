@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
-#include "game/EnginePoint.h"
 #include "engine/EngineSeams.h"
+#include "game/EnginePoint.h"
 
 void Engine::StartWorker()
 {

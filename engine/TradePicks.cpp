@@ -6,9 +6,9 @@
 
 #include "engine/DecisionState.h"
 #include "engine/Engine.h"
-#include "game/EnginePoint.h"
 #include "engine/EngineSeams.h"
 #include "engine/GroupAccess.h"
+#include "game/EnginePoint.h"
 
 bool g_keepPick = false;
 int g_prevPickIndex = 0;

@@ -6,12 +6,12 @@
 
 #include "engine/DecisionState.h"
 #include "engine/Engine.h"
-#include "game/EnginePoint.h"
 #include "engine/EngineSeams.h"
-#include "toolkit/PlayFlags.h"
+#include "game/EnginePoint.h"
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
+#include "toolkit/PlayFlags.h"
 
 bool g_selectionArmed = false;
 int g_cachedMarkCount = 0;

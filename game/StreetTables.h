@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "game/Property.h"
 #include "framework/CString.h"
+#include "game/Property.h"
 
 using StreetList = std::vector<property>;
 using BoardMarkList = std::vector<propHi>;

@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "game/EnginePoint.h"
 #include "framework/CWinApp_win.h"
-#include "resources/resource.h"
+#include "game/EnginePoint.h"
 #include "game/ReaderSignals.h"
+#include "panel/PlayTimers.h"
+#include "resources/resource.h"
 #include "settings/CConfig.h"
 #include "settings/ModulePaths.h"
 #include "settings/OptionSet.h"
@@ -105,8 +106,8 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     lstrcpynA(g_trayIconData.szTip, TrayTip, sizeof(g_trayIconData.szTip));
 
     PlaceControls();
-    SetTimer(IDT_MONITOR, 500);
-    SetTimer(IDT_SHOW_ELAPSED, 60000);
+    SetTimer(IDT_MONITOR, MonitorPeriodMs);
+    SetTimer(IDT_SHOW_ELAPSED, ShowElapsedDelayMs);
     m_taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
     return TRUE;
 }

@@ -4,6 +4,7 @@
 
 #include "framework/CWinApp_win.h"
 #include "panel/CAboutDlg_win.h"
+#include "panel/PlayTimers.h"
 #include "panel/WebAddresses.h"
 #include "resources/resource.h"
 #include "settings/CProgramOptions_win.h"
@@ -16,7 +17,6 @@ constexpr UINT TrayIconId = 1;
 constexpr UINT TrayMenuAlignment = TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN;
 // The system command's low four bits are the system's own.
 constexpr UINT SystemCommandMask = 0xFFF0;
-constexpr UINT TrayDelayMs = 100;
 
 // How many of our modal dialogs are open. The dialogs have no owner, so the panel and its tray
 // icon stay live under them: a second Program options dialog, or closing the panel under an open

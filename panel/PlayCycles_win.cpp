@@ -8,15 +8,15 @@
 #include <atomic>
 #include <optional>
 
-#include "game/EnginePoint.h"
 #include "framework/COleDateTime.h"
+#include "game/EnginePoint.h"
+#include "game/RegionIndex.h"
 #include "panel/AutoPlayRules.h"
 #include "panel/CBaseTemplateDlg_win.h"
 #include "panel/ForegroundWatchState.h"
 #include "panel/HoldToStop.h"
 #include "panel/PlayTimers.h"
 #include "screen/LocationState.h"
-#include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
 #include "toolkit/Input_win.h"
 #include "toolkit/PlayFlags.h"

@@ -2,8 +2,8 @@
 // shape of a highlighted street's bar.
 #pragma once
 
-#include "game/StreetTables.h"
 #include "framework/PixelGeometry.h"
+#include "game/StreetTables.h"
 #include "toolkit/ImageBuffer.h"
 
 // Fills `marks` (emptied first) from a board capture of BoardWidth x BoardHeight pixels whose

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "framework/PixelGeometry.h"
+#include "game/RegionIndex.h"
 #include "resources/resource.h"
 #include "screen/CaptureRects.h"
-#include "game/RegionIndex.h"
 
 inline constexpr int BoardStreetCount = 22;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "screen/CapturePictures.h"
 #include "game/RegionIndex.h"
+#include "screen/CapturePictures.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // starts, each empty; each deletes its bitmap at exit.
 #pragma once
 
-#include "screen/CapturePictures.h"
 #include "game/RegionIndex.h"
+#include "screen/CapturePictures.h"
 #include "toolkit/TransBmp_win.h"
 
 // One per region index; each is filled the first time its region is shown and then kept.

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "game/EnginePoint.h"
+#include "game/ReaderSignals.h"
 #include "screen/ClickPlayer.h"
 #include "screen/GameScreen.h"
-#include "game/ReaderSignals.h"
 #include "settings/OptionSet.h"
 #include "toolkit/Geometry_win.h"
 #include "toolkit/InputMath.h"

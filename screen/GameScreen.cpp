@@ -1,7 +1,7 @@
 #include "screen/GameScreen.h"
 
-#include "screen/AnchorSearch.h"
 #include "game/ReaderSignals.h"
+#include "screen/AnchorSearch.h"
 #include "screen/RegionTable.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/PictureRegions.h"

@@ -16,9 +16,9 @@
 
 #include "framework/CString.h"
 #include "framework/PixelGeometry.h"
+#include "game/RegionIndex.h"
 #include "recognition/TextRecog.h"
 #include "screen/NumberReaders.h"
-#include "game/RegionIndex.h"
 
 class GameScreen {
 public:

@@ -2,10 +2,10 @@
 // auction numbers, the board scan and its flags, the trade flags and layouts, the capture picture,
 // the street owners and the region snapshots. Everything is read from the snapshot picture of the
 // search that located the game.
+#include "game/ReaderSignals.h"
 #include "game/StreetTables.h"
 #include "screen/CaptureRects.h"
 #include "screen/GameScreen.h"
-#include "game/ReaderSignals.h"
 #include "screen/RegionTable.h"
 
 namespace {

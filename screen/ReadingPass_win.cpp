@@ -1,5 +1,5 @@
-#include "screen/GameScreen.h"
 #include "game/ReaderSignals.h"
+#include "screen/GameScreen.h"
 #include "toolkit/Input_win.h"
 
 CString GameScreen::ReadScreen()

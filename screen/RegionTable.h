@@ -6,9 +6,9 @@
 #pragma once
 
 #include "framework/PixelGeometry.h"
-#include "resources/resource.h"
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
+#include "resources/resource.h"
 
 inline constexpr int MaxRegionTemplates = 5;
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "screen/GameScreen.h"
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
+#include "screen/GameScreen.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/SceneSnapshots.h"

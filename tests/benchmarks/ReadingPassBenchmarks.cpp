@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "screen/AnchorSearch.h"
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
+#include "screen/AnchorSearch.h"
 #include "settings/OptionSet.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/PlacedScreen.h"

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "game/RegionIndex.h"
 #include "resources/resource.h"
 #include "screen/LocationFacts.h"
-#include "game/RegionIndex.h"
 #include "screen/RegionTable.h"
 #include "support/BugReportWindow_win.h"
 #include "tests/e2e/GamePageProcess_win.h"

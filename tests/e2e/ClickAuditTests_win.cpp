@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "screen/LocationFacts.h"
 #include "game/RegionIndex.h"
+#include "screen/LocationFacts.h"
 #include "screen/RegionTable.h"
 #include "tests/e2e/ClickAudit_win.h"
 #include "tests/e2e/GamePageProcess_win.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "screen/GameScreen.h"
 #include "game/ReaderSignals.h"
+#include "screen/GameScreen.h"
 #include "screen/RegionTable.h"
 #include "screen/ScreenTemplates.h"
 #include "tests/e2e/PageUnderReader_win.h"

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "game/RegionIndex.h"
 #include "panel/HintPoints.h"
 #include "panel/PanelLayout.h"
-#include "game/RegionIndex.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/e2e/VantrelProcess_win.h"
 #include "tests/gamepage/BmpFile.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game/EnginePoint.h"
+#include "game/ReaderSignals.h"
 #include "game/StreetTables.h"
 #include "screen/BoardTables.h"
 #include "screen/CapturePictures_win.h"
 #include "screen/CaptureRects.h"
 #include "screen/GameScreen.h"
-#include "game/ReaderSignals.h"
 #include "screen/RegionTable.h"
 #include "settings/OptionSet.h"
 #include "tests/e2e/GamePageProcess_win.h"

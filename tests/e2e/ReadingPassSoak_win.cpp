@@ -13,9 +13,9 @@
 #include <set>
 #include <string>
 
-#include "screen/GameScreen.h"
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
+#include "screen/GameScreen.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/e2e/SoakMeter_win.h"
 #include "tests/screen/SceneSnapshots.h"

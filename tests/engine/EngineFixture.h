@@ -10,12 +10,12 @@
 
 #include "engine/DecisionState.h"
 #include "engine/Engine.h"
-#include "game/EnginePoint.h"
 #include "engine/EngineSeams.h"
-#include "toolkit/PlayFlags.h"
+#include "game/EnginePoint.h"
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
+#include "toolkit/PlayFlags.h"
 #include "StateStrings.h"
 #include "StreetFixtures.h"
 

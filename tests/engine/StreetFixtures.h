@@ -5,8 +5,8 @@
 
 #include <cctype>
 
-#include "game/StreetTables.h"
 #include "framework/PixelGeometry.h"
+#include "game/StreetTables.h"
 
 inline StreetList MakeStreets(const char* owners)
 {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/ReaderSignals.h"
+#include "game/RegionIndex.h"
 #include "game/StreetTables.h"
 #include "screen/AnchorSearch.h"
 #include "screen/BoardTables.h"
 #include "screen/CaptureRects.h"
-#include "game/ReaderSignals.h"
-#include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
 #include "tests/fuzz/FuzzBytes.h"
 #include "tests/fuzz/FuzzTargets.h"

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "game/RegionIndex.h"
 #include "screen/BoardTables.h"
 #include "screen/LocationFacts.h"
-#include "game/RegionIndex.h"
 
 namespace
 {

@@ -69,7 +69,8 @@ TEST_F(WorkerWait, TheListIsPlayedOnlyWhenNoWorkerRunsAfterTheDecision)
             return c.decided;
         });
         ASSERT_EQ(clicks.has_value(), c.played) << c.name;
-        if (clicks)
+        if (clicks) {
             EXPECT_EQ(*clicks, c.decided) << c.name;
+        }
     }
 }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "game/ReaderSignals.h"
+#include "game/RegionIndex.h"
 #include "game/StreetTables.h"
 #include "screen/AnchorSearch.h"
 #include "screen/LocationState.h"
-#include "game/ReaderSignals.h"
-#include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/PlacedScreen.h"

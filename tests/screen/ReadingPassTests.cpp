@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/ReaderSignals.h"
 #include "game/StreetTables.h"
 #include "recognition/GlyphTemplates.h"
 #include "screen/AnchorSearch.h"
 #include "screen/BoardTables.h"
 #include "screen/CapturePictures.h"
 #include "screen/CaptureRects.h"
-#include "game/ReaderSignals.h"
 #include "screen/RegionTable.h"
 #include "settings/OptionSet.h"
 #include "tests/gamepage/SceneLayout.h"

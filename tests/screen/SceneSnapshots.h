@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/StreetTables.h"
 #include "framework/CString.h"
 #include "framework/PixelGeometry.h"
+#include "game/StreetTables.h"
 #include "tests/gamepage/Scenario.h"
 #include "toolkit/ImageBuffer.h"
 
