@@ -436,12 +436,12 @@ TEST(WindowSearch, KeepsARememberedWindowUntilTheLastSectorWasSearched)
         const PixelPoint point = PointInSector(sector, geometry.windowWidth, geometry.windowHeight);
         return PixelPoint{point.x - geometry.pageOrigin.x, point.y - geometry.pageOrigin.y};
     };
-    const std::string moving = WriteScenario(
-        "moving", MarkScene("before", pagePoint(1), IDB_ANCHOR_MARK_1) + "  after 2500 -> after\n" +
-                      MarkScene("after", pagePoint(6), IDB_ANCHOR_MARK_1));
+    const std::string moving =
+        WriteScenario("moving", MarkScene("before", pagePoint(1), IDB_ANCHOR_MARK_1) + "  after 2500 -> after\n" +
+                                    MarkScene("after", pagePoint(6), IDB_ANCHOR_MARK_1));
     GamePageProcess page;
-    ASSERT_TRUE(StartPainted(page, {"--kind", "none", "--scenario", moving}, IDB_ANCHOR_MARK_1, pagePoint(1),
-                             "GamePageView"))
+    ASSERT_TRUE(
+        StartPainted(page, {"--kind", "none", "--scenario", moving}, IDB_ANCHOR_MARK_1, pagePoint(1), "GamePageView"))
         << page.Error();
     GameScreen screen;
     ASSERT_TRUE(screen.Locate());
