@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int LastRotatingSector = 6;
 constexpr int LocatedSector = 7;
 
 bool CountReaches(const CxImage& picture, unsigned colour, const PixelRect& rect, int tolerance, int minimum)
@@ -21,7 +20,7 @@ bool CountReaches(const CxImage& picture, unsigned colour, const PixelRect& rect
 int NextAnchorSector(int sector, bool located)
 {
     int next = sector + 1;
-    if (next > LastRotatingSector)
+    if (next > RotatingSectorCount)
         next = 1;
     return located ? LocatedSector : next;
 }

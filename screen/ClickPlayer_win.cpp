@@ -18,13 +18,12 @@ namespace {
 int DrawRandom() { return std::rand(); }
 
 // The clicks are desktop-wide input: the point must show the game window itself, not a window
-// over it (our own topmost panel or one of our dialogs). The pointer's absolute moves reach only
-// the primary screen; a point beyond it would be clicked at the screen's edge instead.
+// over it (our own topmost panel or one of our dialogs). A point on no monitor cannot be reached:
+// the pointer would stop at a monitor's edge and click there instead.
 bool GameWindowShowsPoint(HWND gameWindow, const PixelPoint& point)
 {
     const POINT screen = WindowPointToScreenPos(gameWindow, point.x, point.y);
-    if (screen.x < 0 || screen.y < 0 || screen.x >= GetSystemMetrics(SM_CXSCREEN) ||
-        screen.y >= GetSystemMetrics(SM_CYSCREEN))
+    if (!MonitorFromPoint(screen, MONITOR_DEFAULTTONULL))
         return false;
     const HWND under = WindowFromPoint(screen);
     return under && GetAncestor(under, GA_ROOT) == gameWindow;

@@ -37,10 +37,6 @@ inline constexpr unsigned PageResizeFlags = 0x206; // SWP_NOMOVE | SWP_NOZORDER 
 // The zoom reset waits this long after a new game window was found (and until it is in front).
 inline constexpr unsigned ZoomResetDelayMs = 3000;
 
-// A remembered game window is given up after this many calls in a row whose anchor search failed
-// (one full round of the sectors), so that the window search looks at the windows again.
-inline constexpr int RememberedWindowMissLimit = 6;
-
 // Page icon 988: searched in the window's right strip, PageIconStripWidth pixels wide, between the
 // rows PageIconStripTop and PageIconStripBottom, with up to PageIconWrongPercent wrong pixels.
 inline constexpr int PageIcon = IDB_PAGE_ICON;
@@ -50,10 +46,17 @@ inline constexpr int PageIconStripBottom = 375;
 inline constexpr int PageIconTolerance = 25;
 inline constexpr int PageIconWrongPercent = 15;
 
-// Anchor search sectors: the middle strips are 2 x SectorStripHalfWidth wide; once located, the
-// search looks at a square of 2 x LocatedSquareHalfSize about the last hit.
+// Anchor search sectors: RotatingSectorCount parts of the window searched in turn (the four
+// quarters and the two middle strips, 2 x SectorStripHalfWidth wide); once located, the search
+// looks at a square of 2 x LocatedSquareHalfSize about the last hit.
+inline constexpr int RotatingSectorCount = 6;
 inline constexpr int SectorStripHalfWidth = 30;
 inline constexpr int LocatedSquareHalfSize = 25;
+
+// A remembered game window is given up after this many calls in a row whose anchor search failed:
+// the square about the last hit and then one full round of the sectors, so that a game anywhere in
+// the window is searched for before the window search looks at the windows again.
+inline constexpr int RememberedWindowMissLimit = 1 + RotatingSectorCount;
 
 // Anchor marks, searched in this order; the first one found is confirmed or rejected.
 inline constexpr int AnchorMarks[3] = {IDB_ANCHOR_MARK_1, IDB_ANCHOR_MARK_2, IDB_ANCHOR_MARK_3};

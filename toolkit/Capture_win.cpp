@@ -2,6 +2,7 @@
 
 #include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
+#include "toolkit/Geometry_win.h"
 #include "toolkit/ImageBuffer.h"
 
 HBITMAP g_screenSnapshot = nullptr;
@@ -10,15 +11,13 @@ HPEN g_matchFramePen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
 
 namespace {
 
-// Copies only the part of the rectangle that lies on the screen and leaves the rest black: the
-// screen's context under X copies nothing at all when asked for pixels beyond the screen, so a
-// window partly off the screen would read as all black.
+// Copies only the part of the rectangle that lies on the virtual screen (every monitor) and leaves
+// the rest black: the screen's context under X copies nothing at all when asked for pixels beyond
+// the screen, so a window partly off the screen would read as all black.
 bool CopyFromScreen(HDC target, HDC screen, int left, int top, int width, int height)
 {
     const RECT wanted{left, top, left + width, top + height};
-    RECT shown{};
-    if (GetClipBox(screen, &shown) == ERROR)
-        return BitBlt(target, 0, 0, width, height, screen, left, top, SRCCOPY) != 0;
+    const RECT shown = VirtualScreenRect();
     RECT part{};
     const bool onScreen = IntersectRect(&part, &wanted, &shown) != 0;
     if (onScreen && EqualRect(&part, &wanted))

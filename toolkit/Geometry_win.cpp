@@ -39,3 +39,10 @@ POINT WindowPointToScreenPos(HWND window, int x, int y)
     GetWindowRect(window, &rect);
     return {x + rect.left, y + rect.top};
 }
+
+RECT VirtualScreenRect()
+{
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}

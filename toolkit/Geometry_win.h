@@ -26,3 +26,7 @@ void WindowPointToScreen(HWND window, POINT& point);
 
 // Game-window point (x, y) as a screen point.
 POINT WindowPointToScreenPos(HWND window, int x, int y);
+
+// The virtual screen: the rectangle that holds every monitor, in screen coordinates, right and
+// bottom excluded. Monitors left of or above the primary one give it a negative left or top.
+RECT VirtualScreenRect();

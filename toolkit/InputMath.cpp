@@ -2,16 +2,22 @@
 
 #include <climits>
 
-int AbsoluteMouseCoordinate(int position, int screenSize)
+int AbsoluteMouseCoordinate(int position, int origin, int size)
 {
-    if (screenSize <= 1)
+    if (size <= 0)
         return 0;
-    const double scaled = 65535.0 / (screenSize - 1) * position;
-    if (scaled >= INT_MAX)
+    // In 64 bits: the offset from a far origin, times 2^17, overflows an int.
+    constexpr long long AbsoluteSpan = 65536;
+    const long long numerator = (2 * (static_cast<long long>(position) - origin) + 1) * AbsoluteSpan;
+    const long long denominator = 2LL * size;
+    long long absolute = numerator / denominator;
+    if (numerator % denominator != 0 && numerator < 0)
+        --absolute; // toward minus infinity, as the platform's floor does
+    if (absolute >= INT_MAX)
         return INT_MAX;
-    if (scaled <= INT_MIN)
+    if (absolute <= INT_MIN)
         return INT_MIN;
-    return static_cast<int>(scaled);
+    return static_cast<int>(absolute);
 }
 
 int EffectiveClickButton(int button, bool buttonsSwapped)

@@ -9,6 +9,7 @@
 // The platform's mouse input flags.
 constexpr std::uint32_t MouseMoveFlag = 0x0001;
 constexpr std::uint32_t MouseAbsoluteFlag = 0x8000;
+constexpr std::uint32_t MouseVirtualDeskFlag = 0x4000; // absolute coordinates span every monitor
 constexpr std::uint32_t MouseLeftDownFlag = 0x0002;
 constexpr std::uint32_t MouseLeftUpFlag = 0x0004;
 constexpr std::uint32_t MouseRightDownFlag = 0x0008;
@@ -25,10 +26,14 @@ constexpr int MiddleClickButton = 2;
 constexpr int LeftButtonKey = 1;
 constexpr int RightButtonKey = 2;
 
-// A screen coordinate as an absolute input coordinate (0 to 65535 across the screen):
-// 65535.0 / (screenSize - 1) * position, truncated toward zero. A screen of one pixel or less
-// gives 0; results beyond the int range are held at its ends.
-int AbsoluteMouseCoordinate(int position, int screenSize);
+// A screen coordinate as an absolute input coordinate over the virtual screen, the rectangle that
+// holds every monitor: `origin` is its left (or top) edge in screen coordinates, negative when a
+// monitor lies left of (or above) the primary one, and `size` its width (or height). The platform
+// puts the pointer on pixel origin + floor(absolute x size / 65536); the result is the middle of
+// the absolute coordinates that land on `position`, floor((2 (position - origin) + 1) x 65536 /
+// (2 size)), so that the pointer lands exactly there. A size of 0 or less gives 0; results beyond
+// the int range are held at its ends.
+int AbsoluteMouseCoordinate(int position, int origin, int size);
 
 // With the system's buttons swapped every button but the middle one trades places: 0 becomes 1
 // and any other value 0, so that button 0 always presses the user's primary button.

@@ -33,10 +33,10 @@ void PressAndRelease(const MouseButtonFlags& flags)
 
 void MoveMouseAbs(int x, int y)
 {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    SendMouseRecord(AbsoluteMouseCoordinate(x, width), AbsoluteMouseCoordinate(y, height),
-                    MouseMoveFlag | MouseAbsoluteFlag);
+    const RECT screen = VirtualScreenRect();
+    SendMouseRecord(AbsoluteMouseCoordinate(x, screen.left, screen.right - screen.left),
+                    AbsoluteMouseCoordinate(y, screen.top, screen.bottom - screen.top),
+                    MouseMoveFlag | MouseAbsoluteFlag | MouseVirtualDeskFlag);
 }
 
 bool ClickInRect(HWND window, int x1, int y1, int x2, int y2, int button, bool restore, bool doubleClick,

@@ -5,7 +5,8 @@
 
 #include <windows.h>
 
-// Moves the pointer to (x, y) in screen coordinates with one absolute move.
+// Moves the pointer to (x, y) in screen coordinates with one absolute move over the virtual
+// screen, so onto any monitor.
 void MoveMouseAbs(int x, int y);
 
 // Clicks button (0 left, 1 right, 2 middle; the first two trade places while the system's

@@ -411,8 +411,10 @@ TEST(WindowSearch, GivesUpARememberedWindowAfterARoundOfMisses)
     ASSERT_TRUE(old.WaitForLogLine("scene game -> gone"));
     Sleep(300);
 
-    // One round of the six sectors misses, and the window is given up.
-    for (int call = 1; call <= 6; ++call) {
+    // The square about the last hit and one round of the six sectors miss, and the window is
+    // given up only then.
+    for (int call = 1; call <= 7; ++call) {
+        EXPECT_EQ(g_rememberedGameWindow, old.Frame()) << "call " << call;
         EXPECT_FALSE(screen.Locate()) << "call " << call;
         EXPECT_EQ(screen.GetGameWindow(), old.Frame()) << "call " << call;
     }
@@ -422,6 +424,41 @@ TEST(WindowSearch, GivesUpARememberedWindowAfterARoundOfMisses)
         located = screen.Locate();
     EXPECT_TRUE(located);
     EXPECT_EQ(screen.GetGameWindow(), current.Frame());
+}
+
+TEST(WindowSearch, KeepsARememberedWindowUntilTheLastSectorWasSearched)
+{
+    // The game moves from the upper left quarter onto the horizontal middle line, where only the
+    // last sector of the round sees it.
+    const PageGeometry geometry = MeasurePage("none");
+    ASSERT_GT(geometry.windowWidth, 0);
+    const auto pagePoint = [&geometry](int sector) {
+        const PixelPoint point = PointInSector(sector, geometry.windowWidth, geometry.windowHeight);
+        return PixelPoint{point.x - geometry.pageOrigin.x, point.y - geometry.pageOrigin.y};
+    };
+    const std::string moving =
+        WriteScenario("moving", MarkScene("before", pagePoint(1), IDB_ANCHOR_MARK_1) + "  after 2500 -> after\n" +
+                                    MarkScene("after", pagePoint(6), IDB_ANCHOR_MARK_1));
+    GamePageProcess page;
+    ASSERT_TRUE(
+        StartPainted(page, {"--kind", "none", "--scenario", moving}, IDB_ANCHOR_MARK_1, pagePoint(1), "GamePageView"))
+        << page.Error();
+    GameScreen screen;
+    ASSERT_TRUE(screen.Locate());
+    ASSERT_TRUE(screen.Locate());
+    ASSERT_EQ(g_rememberedGameWindow, page.Frame());
+    ASSERT_TRUE(page.WaitForLogLine("scene before -> after"));
+    Sleep(300);
+
+    // The square about the old place, then sectors 1 to 5.
+    for (int call = 1; call <= 6; ++call) {
+        EXPECT_FALSE(screen.Locate()) << "call " << call;
+        EXPECT_EQ(g_rememberedGameWindow, page.Frame()) << "call " << call;
+    }
+    EXPECT_TRUE(screen.Locate());
+    EXPECT_EQ(g_anchorSector, 6);
+    EXPECT_EQ(screen.GetAnchor(), PointInSector(6, geometry.windowWidth, geometry.windowHeight));
+    EXPECT_EQ(g_rememberedGameWindow, page.Frame());
 }
 
 } // namespace

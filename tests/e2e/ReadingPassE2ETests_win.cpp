@@ -346,8 +346,8 @@ TEST_F(ClickPlayerOnPage, NothingIsPlayedWhenItMustNotBe)
     ExpectNoPress(from);
 }
 
-// A region that lies beyond the screen's edge, the game located and in front: a click there would
-// land on the screen's edge, somewhere else; it is skipped.
+// A region that lies beyond the screen's edge, on no monitor, the game located and in front: a
+// click there would land on the screen's edge, somewhere else; it is skipped.
 TEST_F(ClickPlayerOnPage, ARegionBeyondTheScreenIsNotClicked)
 {
     Show("players-three");

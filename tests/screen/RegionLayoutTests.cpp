@@ -125,10 +125,30 @@ TEST_F(RegionTests, UntestedRegionsAreNeverShown)
 
 TEST_F(RegionTests, RectangleAtTheResetValueIsNeverSearched)
 {
-    AnchoredScreen screen;
-    PutTemplate(IDB_AUCTION, {5, 10});
-    EXPECT_EQ(screen.GetRegion(RegionAuction), RegionResetRect);
-    EXPECT_EQ(screen.TestRegion50(), '.');
+    // Every template a picture of one background pixel, found wherever the search looks: only a
+    // rectangle that is never searched answers '.'.
+    std::set<int> asked;
+    const TemplateSource backgroundPixel = [&asked](int number, CxImage& picture) {
+        asked.insert(number);
+        if (!picture.Create(1, 1, 24, CXIMAGE_FORMAT_UNKNOWN))
+            return false;
+        picture.SetPixelColorRef(0, 0, SnapshotBackground);
+        return true;
+    };
+    for (int region = 0; region < RegionCount; ++region) {
+        if (RegionTemplateCount(region) == 0 || IsSpecial(region))
+            continue;
+        SCOPED_TRACE(testing::Message() << "region " << region);
+        SetTemplateSource(backgroundPixel); // forgets the pictures decoded for the region before
+        asked.clear();
+        AnchoredScreen screen;
+        ASSERT_EQ(screen.GetRegion(region), RegionResetRect);
+        EXPECT_EQ(screen.TestRegion(region), '.');
+        EXPECT_TRUE(asked.empty());
+
+        screen.LayOutAt(Anchor);
+        EXPECT_EQ(screen.TestRegion(region), 'X');
+    }
 }
 
 TEST_F(RegionTests, CloseButtonMovesItsRectangleToWhatItFound)

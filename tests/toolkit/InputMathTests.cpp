@@ -6,20 +6,80 @@
 
 #include "toolkit/InputMath.h"
 
-TEST(AbsoluteMouseCoordinate, ScalesAcrossTheScreen)
+namespace {
+
+// Virtual screens of one or two monitors, in screen coordinates: the primary one at (0, 0), the
+// second one left of, right of or above it.
+struct VirtualScreenCase {
+    const char* layout;
+    int origin, size; // one axis
+};
+const VirtualScreenCase VirtualScreens[] = {
+    {"primary only, 1920 wide", 0, 1920},
+    {"primary only, 1000 high", 0, 1000},
+    {"1280 left of 1920", -1280, 3200},
+    {"1366 left of 1920", -1366, 3286},
+    {"1920 right of 1920", 0, 3840},
+    {"1080 above 1080", -1080, 2160},
+    {"one pixel", 0, 1},
+    {"three pixels", -2, 3},
+};
+
+// Where the platform puts the pointer for an absolute coordinate.
+long long PixelOfAbsolute(int absolute, const VirtualScreenCase& screen)
+{
+    const long long scaled = static_cast<long long>(absolute) * screen.size;
+    return screen.origin + (scaled >= 0 ? scaled / 65536 : -((-scaled + 65535) / 65536));
+}
+
+} // namespace
+
+TEST(AbsoluteMouseCoordinate, EveryPixelOfTheVirtualScreenIsHitExactly)
+{
+    for (const VirtualScreenCase& screen : VirtualScreens) {
+        for (int position = screen.origin; position < screen.origin + screen.size; ++position) {
+            const int absolute = AbsoluteMouseCoordinate(position, screen.origin, screen.size);
+            ASSERT_GE(absolute, 0) << screen.layout << ", " << position;
+            ASSERT_LE(absolute, 65535) << screen.layout << ", " << position;
+            ASSERT_EQ(PixelOfAbsolute(absolute, screen), position) << screen.layout << ", " << absolute;
+        }
+    }
+}
+
+TEST(AbsoluteMouseCoordinate, MiddleOfTheValuesThatLandOnThePixel)
 {
     struct Case {
-        int position, screenSize, expected;
+        int position, origin, size, expected;
     };
     const Case cases[] = {
-        {0, 1920, 0},         {959, 1920, 32750},   {1919, 1920, 65535}, {1, 1920, 34},
-        {0, 1600, 0},         {800, 1600, 32787},   {1599, 1600, 65535}, {999, 1000, 65535},
-        {500, 1000, 32800},   {-10, 1600, -409},    {2, 2, 131070},      {5, 1, 0},
-        {5, 0, 0},            {INT_MAX, 1600, INT_MAX}, {INT_MIN, 1600, INT_MIN},
+        {0, 0, 1920, 17},
+        {1, 0, 1920, 51},
+        {959, 0, 1920, 32750},
+        {1919, 0, 1920, 65518},
+        {-1280, -1280, 3200, 10},
+        {-1, -1280, 3200, 26204},
+        {0, -1280, 3200, 26224},
+        {1919, -1280, 3200, 65525},
+        {1920, 0, 3840, 32776},
+        {3839, 0, 3840, 65527},
+        {-1080, -1080, 2160, 15},
+        {0, -1080, 2160, 32783},
+        {0, 0, 1, 32768},
+        // Beyond the virtual screen: on the same line, for the platform to hold at the edge, and
+        // within the int range.
+        {-1, 0, 1600, -21},
+        {1600, 0, 1600, 65556},
+        {5, 0, 1, 360448},
+        {INT_MAX, 0, 1600, INT_MAX},
+        {INT_MIN, 0, 1600, INT_MIN},
+        {INT_MAX, INT_MIN, 1, INT_MAX},
+        // No screen.
+        {5, 0, 0, 0},
+        {5, 0, -3, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AbsoluteMouseCoordinate(c.position, c.screenSize), c.expected)
-            << c.position << " of " << c.screenSize;
+        EXPECT_EQ(AbsoluteMouseCoordinate(c.position, c.origin, c.size), c.expected)
+            << c.position << " of " << c.origin << " + " << c.size;
     }
 }
 

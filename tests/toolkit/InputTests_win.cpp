@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestWindows_win.h"
+#include "toolkit/Geometry_win.h"
 #include "toolkit/Input_win.h"
 
 namespace {
@@ -145,6 +146,31 @@ std::vector<UINT> MessageKinds(const std::vector<MouseButtonMessage>& messages)
 }
 
 } // namespace
+
+// The pixels near the virtual screen's edges, where a coordinate scaled a little short lands one
+// pixel before the one meant, and its middle.
+TEST(MoveMouseAbs, PutsThePointerOnThePixelMeant)
+{
+    const RECT screen = VirtualScreenRect();
+    const POINT middle{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2};
+    const POINT targets[] = {
+        {screen.left, screen.top},
+        {screen.left + 1, screen.top + 1},
+        {screen.left + 2, screen.top + 7},
+        {screen.left + 39, screen.top + 1},
+        {middle.x, middle.y},
+        {screen.right - 2, screen.bottom - 2},
+        {screen.right - 1, screen.bottom - 1},
+    };
+    for (const POINT& target : targets) {
+        SetCursorPos(middle.x + 100, middle.y + 100);
+        MoveMouseAbs(target.x, target.y);
+        POINT cursor{};
+        PumpUntil([&] { return GetCursorPos(&cursor) && cursor.x == target.x && cursor.y == target.y; }, 2000);
+        EXPECT_EQ(cursor.x, target.x) << target.x << "," << target.y;
+        EXPECT_EQ(cursor.y, target.y) << target.x << "," << target.y;
+    }
+}
 
 TEST_F(ClickTarget, ClickLandsAtTheDrawnPointAndThePointerStaysThere)
 {
