@@ -37,7 +37,7 @@ public:
     bool FindGameWindow();
     bool Locate();
 
-    // Layout and the 43 region tests (portable): GameScreenRegions.cpp. Each test answers 'X'
+    // Layout and the 43 region tests (portable): GameScreen.cpp. Each test answers 'X'
     // when its element is in the snapshot picture and '.' when not; 13 and 20 move their
     // rectangle to what they found, 41 sets g_markClickFlag on a hit.
     void LayoutRegions();
