@@ -143,11 +143,14 @@ std::vector<WitnessedClick> ClickWitness::Presses() const
     return presses;
 }
 
-::testing::AssertionResult EveryClickOnAShownTarget(const ClickWitness& witness, const GamePageProcess& page,
-                                                    size_t firstLogLine)
+namespace {
+
+// One audit of the page's log as it stands; `unreceived` tells that it failed only on a click the
+// page had not logged (yet).
+::testing::AssertionResult AuditOnce(const ClickWitness& witness, const GamePageProcess& page, size_t firstLogLine,
+                                     bool& unreceived)
 {
-    if (!witness.Watching())
-        return ::testing::AssertionFailure() << "the low-level mouse hook could not be set";
+    unreceived = false;
     std::vector<std::string> lines = page.LogLines();
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(firstLogLine, lines.size())));
     std::vector<bool> matched(lines.size(), false);
@@ -176,9 +179,11 @@ std::vector<WitnessedClick> ClickWitness::Presses() const
                        logged.x == click.screen.x && logged.y == click.screen.y;
             matched[i] = received;
         }
-        if (!received)
+        if (!received) {
+            unreceived = true;
             return ::testing::AssertionFailure()
                    << DescribeWitnessedClick(click) << ": not received by the page's game";
+        }
     }
     for (const std::string& line : lines) {
         if (!IsClickLine(line))
@@ -189,4 +194,24 @@ std::vector<WitnessedClick> ClickWitness::Presses() const
             return ::testing::AssertionFailure() << "the page logged a click on what its scene does not show: " << line;
     }
     return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+::testing::AssertionResult EveryClickOnAShownTarget(const ClickWitness& witness, const GamePageProcess& page,
+                                                    size_t firstLogLine)
+{
+    if (!witness.Watching())
+        return ::testing::AssertionFailure() << "the low-level mouse hook could not be set";
+    // The hook sees a click before the page's window does: a click that came just now may not be in
+    // the page's log yet.
+    constexpr DWORD LogPatienceMs = 3000;
+    constexpr DWORD LogPollMs = 50;
+    bool unreceived = false;
+    ::testing::AssertionResult audit = AuditOnce(witness, page, firstLogLine, unreceived);
+    for (DWORD waited = 0; unreceived && waited < LogPatienceMs; waited += LogPollMs) {
+        Sleep(LogPollMs);
+        audit = AuditOnce(witness, page, firstLogLine, unreceived);
+    }
+    return audit;
 }

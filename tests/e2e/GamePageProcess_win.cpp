@@ -5,6 +5,8 @@
 #include "framework/CGdiObject_win.h"
 #include "framework/GdiScope_win.h"
 #include "tests/gamepage/CanvasBitmapInfo_win.h"
+#include "toolkit/Geometry_win.h"
+#include "toolkit/InputMath.h"
 
 namespace
 {
@@ -50,14 +52,6 @@ BOOL CALLBACK FindChildOfClass(HWND window, LPARAM data)
 std::string Quoted(const std::string& arg)
 {
     return "\"" + arg + "\"";
-}
-
-void SendMouse(DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
 }
 
 void SendKey(WORD key, bool up)
@@ -234,8 +228,18 @@ void ClickScreenPoint(POINT screen)
         if (at.x == screen.x && at.y == screen.y)
             break;
     }
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    // Each button event carries the point too: a late motion that still came in between would
+    // otherwise move the press (seen on a loaded machine: the page got the press at the previous
+    // point and the release at this one).
+    const RECT desk = VirtualScreenRect();
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = AbsoluteMouseCoordinate(screen.x, desk.left, desk.right - desk.left);
+    input.mi.dy = AbsoluteMouseCoordinate(screen.y, desk.top, desk.bottom - desk.top);
+    for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | button;
+        SendInput(1, &input, sizeof(input));
+    }
 }
 
 void SendCtrlZero()
