@@ -2,29 +2,15 @@
 
 #include <cstring>
 
+#include "screen/BoardScanMasks.h"
 #include "screen/BoardTables.h"
+#include "screen/MarkOutline.h"
 #include "toolkit/DiffPicture.h"
+#include "toolkit/PixelRoute.h"
 #include "toolkit/TemplatePictures.h"
 #include "toolkit/TemplateSearch.h"
 
 namespace {
-
-// The region frame's colour, drawn round a found place so that it is not found again.
-const RgbQuad BlotColour = RgbQuadOf(MakeColorRef(0, 255, 0));
-
-// The outline of the square (x0, y0)-(x1, y1), edges included, in picture coordinates (y from the top).
-void DrawOutline(CxImage& picture, int x0, int y0, int x1, int y1)
-{
-    const long height = static_cast<long>(picture.GetHeight());
-    for (int x = x0; x <= x1; ++x) {
-        picture.SetPixelColor(x, height - 1 - y0, BlotColour);
-        picture.SetPixelColor(x, height - 1 - y1, BlotColour);
-    }
-    for (int y = y0; y <= y1; ++y) {
-        picture.SetPixelColor(x0, height - 1 - y, BlotColour);
-        picture.SetPixelColor(x1, height - 1 - y, BlotColour);
-    }
-}
 
 bool CopyPicture(const CxImage& from, CxImage& to)
 {
@@ -34,10 +20,11 @@ bool CopyPicture(const CxImage& from, CxImage& to)
     return true;
 }
 
-// The bar places of one difference picture; false when there are more than MaxBoardMarks.
-bool CollectMarks(CxImage& difference, PixelPoint origin, BoardMarkList& marks)
+// Searches the whole difference picture again from its first position after every mark.
+bool CollectMarksOnPicture(CxImage& difference, const MarkBarPictures& bars, PixelPoint origin, BoardMarkList& marks)
 {
-    const CxImage* bars[2] = {TemplatePicture(MarkBars[0]), TemplatePicture(MarkBars[1])};
+    const int width = static_cast<int>(difference.GetWidth());
+    const int height = static_cast<int>(difference.GetHeight());
     for (;;) {
         PixelPoint found;
         bool hit = false;
@@ -52,23 +39,36 @@ bool CollectMarks(CxImage& difference, PixelPoint origin, BoardMarkList& marks)
         if (static_cast<int>(marks.size()) == MaxBoardMarks)
             return false;
         marks.emplace_back(found.x + origin.x, found.y + origin.y);
-        DrawOutline(difference, found.x - MarkBlotHalfSize, found.y - MarkBlotHalfSize, found.x + MarkBlotHalfSize,
-                    found.y + MarkBlotHalfSize);
+        ForEachOutlineRun(found, width, height, [&difference, height](int y, int left, int right) {
+            for (int x = left; x <= right; ++x)
+                difference.SetPixelColor(x, height - 1 - y, MarkOutlineColour);
+        });
     }
 }
 
 } // namespace
 
+bool CollectBoardMarks(const CxImage& board, const CxImage& reference, const MarkBarPictures& bars, PixelPoint origin,
+                       BoardMarkList& marks)
+{
+    if (CurrentPixelRoute() == PixelRoute::Fast && BoardMasksServe(board, bars))
+        return CollectMarksOnMasks(board, reference, bars, origin, marks);
+    CxImage difference;
+    if (!CopyPicture(board, difference))
+        return true;
+    DiffBitmaps(difference, reference, BoardDiffThreshold, 0, 0);
+    return CollectMarksOnPicture(difference, bars, origin, marks);
+}
+
 void FindBoardMarks(const CxImage& board, PixelPoint origin, BoardMarkList& marks)
 {
     marks.clear();
+    const MarkBarPictures bars{TemplatePicture(MarkBars[0]), TemplatePicture(MarkBars[1])};
     for (int reference : ReferenceBoards) {
         const CxImage* picture = TemplatePicture(reference);
-        CxImage difference;
-        if (!picture || !CopyPicture(board, difference))
+        if (!picture)
             continue;
-        DiffBitmaps(difference, *picture, BoardDiffThreshold, 0, 0);
-        if (!CollectMarks(difference, origin, marks))
+        if (!CollectBoardMarks(board, *picture, bars, origin, marks))
             marks.clear();
         if (!marks.empty())
             return;

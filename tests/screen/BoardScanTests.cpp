@@ -6,35 +6,14 @@
 #include "screen/BoardScan.h"
 #include "screen/BoardTables.h"
 #include "tests/screen/ArtTemplates.h"
+#include "tests/screen/DimmedBoards.h"
 #include "tests/screen/SceneSnapshots.h"
-#include "toolkit/TemplatePictures.h"
 
 namespace {
 
 class BoardScanTest : public ::testing::Test {
 protected:
     void SetUp() override { InstallArtTemplates(); }
-
-    // The reference dimmed except for `kept` (board coordinates, edges included).
-    static void DimmedBoard(int reference, const std::vector<PixelRect>& kept, CxImage& board)
-    {
-        const CxImage* picture = TemplatePicture(reference);
-        ASSERT_NE(picture, nullptr);
-        ASSERT_TRUE(board.Create(picture->GetWidth(), picture->GetHeight(), 24, 0));
-        const long height = static_cast<long>(picture->GetHeight());
-        for (long y = 0; y < height; ++y) {
-            for (long x = 0; x < static_cast<long>(picture->GetWidth()); ++x) {
-                RgbQuad colour = picture->GetPixelColor(x, height - 1 - y);
-                bool keep = false;
-                for (const PixelRect& r : kept)
-                    keep = keep || (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom);
-                if (!keep)
-                    colour = RgbQuad{static_cast<uint8_t>(colour.blue / 2), static_cast<uint8_t>(colour.green / 2),
-                                     static_cast<uint8_t>(colour.red / 2), 0};
-                board.SetPixelColor(x, height - 1 - y, colour);
-            }
-        }
-    }
 };
 
 std::vector<PixelPoint> Points(const BoardMarkList& marks)
@@ -54,7 +33,8 @@ TEST_F(BoardScanTest, TwoAcrossBarsAndOneDownBarGiveThreeMarksAcrossFirst)
 {
     // Two 30 x 7 places and one 7 x 31 place, the down bar highest on the board.
     CxImage board;
-    DimmedBoard(IDB_REFERENCE_BOARD_1, {{200, 300, 229, 306}, {40, 420, 69, 426}, {100, 20, 106, 50}}, board);
+    ASSERT_TRUE(
+        DimmedBoard(IDB_REFERENCE_BOARD_1, {{200, 300, 229, 306}, {40, 420, 69, 426}, {100, 20, 106, 50}}, board));
     BoardMarkList marks;
     FindBoardMarks(board, PixelPoint{1000, 2000}, marks);
     const std::vector<PixelPoint> expected{{1215, 2303}, {1055, 2423}, {1103, 2035}};
@@ -65,7 +45,7 @@ TEST_F(BoardScanTest, SecondReferenceIsSearchedOnlyWhenTheFirstGivesNothing)
 {
     CxImage board;
     const PixelRect bar = BoardStreetCells[12].bar;
-    DimmedBoard(IDB_REFERENCE_BOARD_2, {bar}, board);
+    ASSERT_TRUE(DimmedBoard(IDB_REFERENCE_BOARD_2, {bar}, board));
     BoardMarkList marks;
     FindBoardMarks(board, PixelPoint{0, 0}, marks);
     ASSERT_EQ(marks.size(), 1u);
@@ -76,7 +56,7 @@ TEST_F(BoardScanTest, SecondReferenceIsSearchedOnlyWhenTheFirstGivesNothing)
 TEST_F(BoardScanTest, BoardWithNoMarksGivesNone)
 {
     CxImage board;
-    DimmedBoard(IDB_REFERENCE_BOARD_1, {}, board);
+    ASSERT_TRUE(DimmedBoard(IDB_REFERENCE_BOARD_1, {}, board));
     BoardMarkList marks{propHi(1, 1)};
     FindBoardMarks(board, PixelPoint{0, 0}, marks);
     EXPECT_TRUE(marks.empty());
@@ -88,7 +68,7 @@ TEST_F(BoardScanTest, EveryStreetHighlightedGivesEveryStreet)
     for (const BoardStreetCell& cell : BoardStreetCells)
         bars.push_back(cell.bar);
     CxImage board;
-    DimmedBoard(IDB_REFERENCE_BOARD_1, bars, board);
+    ASSERT_TRUE(DimmedBoard(IDB_REFERENCE_BOARD_1, bars, board));
     BoardMarkList marks;
     FindBoardMarks(board, PixelPoint{0, 0}, marks);
     EXPECT_EQ(static_cast<int>(marks.size()), BoardStreetCount);
@@ -98,7 +78,7 @@ TEST_F(BoardScanTest, BoardEqualToTheReferenceEverywhereIsCappedToNoMarks)
 {
     // The whole difference picture is black: without a cap every uncovered bar window would be a mark.
     CxImage board;
-    DimmedBoard(IDB_REFERENCE_BOARD_1, {{0, 0, BoardWidth - 1, BoardHeight - 1}}, board);
+    ASSERT_TRUE(DimmedBoard(IDB_REFERENCE_BOARD_1, {{0, 0, BoardWidth - 1, BoardHeight - 1}}, board));
     BoardMarkList marks;
     FindBoardMarks(board, PixelPoint{0, 0}, marks);
     EXPECT_TRUE(marks.empty());
@@ -111,13 +91,13 @@ TEST_F(BoardScanTest, WideBlackAreaBeyondTheCapGivesNoMarks)
     for (int i = 0; i < MaxBoardMarks + 1; ++i)
         kept.push_back({70 + (i % 9) * 35, 80 + (i / 9) * 12, 99 + (i % 9) * 35, 86 + (i / 9) * 12});
     CxImage board;
-    DimmedBoard(IDB_REFERENCE_BOARD_1, kept, board);
+    ASSERT_TRUE(DimmedBoard(IDB_REFERENCE_BOARD_1, kept, board));
     BoardMarkList marks;
     FindBoardMarks(board, PixelPoint{0, 0}, marks);
     EXPECT_TRUE(marks.empty());
 
     kept.pop_back();
-    DimmedBoard(IDB_REFERENCE_BOARD_1, kept, board);
+    ASSERT_TRUE(DimmedBoard(IDB_REFERENCE_BOARD_1, kept, board));
     FindBoardMarks(board, PixelPoint{0, 0}, marks);
     EXPECT_EQ(static_cast<int>(marks.size()), MaxBoardMarks);
 }
