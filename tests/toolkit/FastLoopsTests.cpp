@@ -79,7 +79,8 @@ const SearchCase SearchCases[] = {
     {10, 10, 11, 2}, {100, 9, 30, 7},  {17, 300, 17, 3}, {300, 3, 1, 1},
 };
 const int Tolerances[] = {2, 0, 25, 100, -1, 300};
-const int Percentages[] = {0, 5, 15, 29, 60, 100, -10};
+// A negative share accepts no position at all, not even an exact one.
+const int Percentages[] = {0, 5, 15, 29, 60, 100, -1, -10, -100};
 
 TEST_F(FastLoops, TemplateSearchFindsWhatThePlainSearchFinds)
 {
@@ -130,21 +131,21 @@ TEST_F(FastLoops, RegionSearchesInPlaceEqualTheCropForm)
         CxImage templ;
         CutAndPlant(picture, templ, Uniform(1, 25), Uniform(1, 12));
         const PixelRect rect{Uniform(-10, 70), Uniform(-10, 50), Uniform(-5, 95), Uniform(-5, 70)};
-        const int percentage = Percentages[Uniform(0, 6)];
         g_colorTolerance = Tolerances[Uniform(0, 3)];
-        SCOPED_TRACE(testing::Message() << "round " << round);
-
-        PixelPoint inPlace{-3, -3};
-        const bool inPlaceFound = FindTemplateInPicture(picture, templ, inPlace, rect, percentage);
         CxImage crop;
         PixelPoint origin;
-        PixelPoint viaCrop{-3, -3};
-        bool viaCropFound =
-            CropPictureRect(picture, rect, crop, origin) && FindBitmapInBitmapFuzzy(crop, templ, viaCrop, percentage);
-        if (viaCropFound)
-            viaCrop = PixelPoint{viaCrop.x + origin.x, viaCrop.y + origin.y};
-        ASSERT_EQ(inPlaceFound, viaCropFound);
-        ASSERT_EQ(inPlace, viaCrop);
+        const bool cropped = CropPictureRect(picture, rect, crop, origin);
+        for (int percentage : Percentages) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", " << percentage << "%");
+            PixelPoint inPlace{-3, -3};
+            const bool inPlaceFound = FindTemplateInPicture(picture, templ, inPlace, rect, percentage);
+            PixelPoint viaCrop{-3, -3};
+            const bool viaCropFound = cropped && FindBitmapInBitmapFuzzy(crop, templ, viaCrop, percentage);
+            if (viaCropFound)
+                viaCrop = PixelPoint{viaCrop.x + origin.x, viaCrop.y + origin.y};
+            ASSERT_EQ(inPlaceFound, viaCropFound);
+            ASSERT_EQ(inPlace, viaCrop);
+        }
 
         const ColorRef color =
             MakeColorRef(static_cast<uint8_t>(Uniform(0, 255)), static_cast<uint8_t>(Uniform(0, 255)),
