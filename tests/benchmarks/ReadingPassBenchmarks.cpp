@@ -1,8 +1,9 @@
 // One whole reading pass after the capture on every scene of the shipped scenario, painted as the
 // test page paints it: the location's searches on the snapshot picture (the page icon and the
-// anchor square of a located game) and then the pass (tests, numbers, board scan, trade, owners,
-// snapshots). PLAIN runs the same pass on the plain pixel loops, each region cut out before it is
-// searched, as the pass would have cost call by call before.
+// anchor square of a located game), the layout of the regions at the anchor found, and then the
+// pass (tests, numbers, board scan, trade, owners, snapshots). PLAIN runs the same pass on the
+// plain pixel loops, each region cut out before it is searched, as the pass would have cost call by
+// call before.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -33,7 +34,13 @@ void ReadScenePass(benchmark::State& state, const Scene* scene, PixelRoute route
     CString read;
     for (auto _ : state) {
         PixelPoint anchor;
-        benchmark::DoNotOptimize(SearchAnchor(SnapshotPicture(), SceneWindowWidth, square, anchor));
+        if (!SearchAnchor(SnapshotPicture(), SceneWindowWidth, square, anchor)) {
+            state.SkipWithError("the anchor is not found");
+            break;
+        }
+        // As the location lays the regions out after each search: the tests that moved their
+        // rectangle start again from the layout's.
+        screen.LayOutAt(anchor);
         read = screen.ReadLocatedScreen(false);
         benchmark::DoNotOptimize(read);
     }
