@@ -123,11 +123,11 @@ const std::vector<ptrdiff_t>& TemplatePlan::Offsets(ptrdiff_t step)
 }
 
 #ifdef VANTREL_HAVE_SSE2
-const PixelRangeSse2& TemplatePlan::MakeRanges(size_t k)
+const PixelRangeSse2* TemplatePlan::MakeRanges(size_t count)
 {
-    while (m_ranges.size() <= k)
+    while (m_ranges.size() < count)
         m_ranges.emplace_back(Low(m_ranges.size()), High(m_ranges.size()));
-    return m_ranges[k];
+    return m_ranges.data();
 }
 
 const std::vector<ptrdiff_t>& TemplatePlan::PlaneOffsets(int width)

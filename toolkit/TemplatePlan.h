@@ -30,10 +30,15 @@ public:
     const std::vector<ptrdiff_t>& Offsets(ptrdiff_t step);
 
 #ifdef VANTREL_HAVE_SSE2
-    // The k-th pixel's range for 16 pixels at once, made when a search first gets that far.
-    const PixelRangeSse2& Range(size_t k) { return k < m_ranges.size() ? m_ranges[k] : MakeRanges(k); }
-    // The one-hot octants the k-th pixel's range reaches, in all 16 bytes.
-    const __m128i& Reached(size_t k) const { return m_reached[k].lanes; }
+    // The ranges of the first `count` pixels in test order, for 16 pixels at once; each is made
+    // when a search first gets that far.
+    const PixelRangeSse2* Ranges(size_t count) { return count <= m_ranges.size() ? m_ranges.data() : MakeRanges(count); }
+    // The one-hot octants a pixel's range reaches, in all 16 bytes.
+    struct OctantLanes {
+        __m128i lanes;
+    };
+    // Each pixel's reached octants in test order.
+    const OctantLanes* Reached() const { return m_reached.data(); }
     // Each pixel's offset in an octant plane `width` bytes a row, in test order. Kept for the
     // last width asked.
     const std::vector<ptrdiff_t>& PlaneOffsets(int width);
@@ -42,8 +47,7 @@ public:
 private:
     std::vector<ptrdiff_t> OffsetsIn(ptrdiff_t rowBytes, int pixelBytes) const;
 #ifdef VANTREL_HAVE_SSE2
-    // Makes the ranges up to the k-th; the k-th.
-    const PixelRangeSse2& MakeRanges(size_t k);
+    const PixelRangeSse2* MakeRanges(size_t count);
 #endif
 
     int m_width;
@@ -57,9 +61,6 @@ private:
     ptrdiff_t m_offsetsStep = 0;
     std::vector<ptrdiff_t> m_offsets;
 #ifdef VANTREL_HAVE_SSE2
-    struct OctantLanes {
-        __m128i lanes;
-    };
     std::vector<PixelRangeSse2> m_ranges;
     std::vector<OctantLanes> m_reached;
     int m_planeWidth = 0;

@@ -186,10 +186,11 @@ private:
         const __m128i allowance = _mm_set1_epi8(static_cast<char>(m_allowance));
         __m128i misses = zero;
         const size_t pixels = m_plan.PixelCount();
+        const TemplatePlan::OctantLanes* reached = m_plan.Reached();
         for (size_t k = 0; k < pixels; ++k) {
             const __m128i octants = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origin + m_planeOffsets[k]));
             // A miss is a lane of all ones: subtracting it adds one.
-            misses = _mm_sub_epi8(misses, _mm_cmpeq_epi8(_mm_and_si128(octants, m_plan.Reached(k)), zero));
+            misses = _mm_sub_epi8(misses, _mm_cmpeq_epi8(_mm_and_si128(octants, reached[k].lanes), zero));
             if (k >= static_cast<size_t>(m_allowance) && k % 8 == 7 &&
                 !_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(misses, allowance), zero)))
                 return 0;
@@ -197,12 +198,20 @@ private:
         return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(misses, allowance), zero)));
     }
 
+    // Ranges are asked for this many pixels at a time, so that the loops over them call nothing.
+    static constexpr size_t RangeChunk = 8;
+
     uint64_t FittingBlockExact(int x0, int y, uint64_t alive)
     {
         const uint8_t* origin = m_picture.Row(y) + 3 * x0;
+        const ptrdiff_t* offsets = m_offsets.data();
         const size_t pixels = m_plan.PixelCount();
-        for (size_t k = 0; k < pixels && alive; ++k)
-            alive &= PixelsInRangeSse2(origin + m_offsets[k], m_plan.Range(k));
+        for (size_t k = 0; k < pixels && alive;) {
+            const size_t end = std::min(pixels, k + RangeChunk);
+            const PixelRangeSse2* ranges = m_plan.Ranges(end);
+            for (; k < end && alive; ++k)
+                alive &= PixelsInRangeSse2(origin + offsets[k], ranges[k]);
+        }
         return alive;
     }
 
@@ -216,8 +225,9 @@ private:
             ++planes;
         uint64_t count[64] = {};
         const uint8_t* origin = m_picture.Row(y) + 3 * x0;
+        const PixelRangeSse2* ranges = m_plan.Ranges(pixels);
         for (size_t k = 0; k < pixels; ++k) {
-            uint64_t carry = ~PixelsInRangeSse2(origin + m_offsets[k], m_plan.Range(k)) & alive;
+            uint64_t carry = ~PixelsInRangeSse2(origin + m_offsets[k], ranges[k]) & alive;
             for (int b = 0; carry && b < planes; ++b) {
                 const uint64_t next = count[b] & carry;
                 count[b] ^= carry;
