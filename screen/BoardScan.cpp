@@ -1,7 +1,5 @@
 #include "screen/BoardScan.h"
 
-#include <cstring>
-
 #include "screen/BoardTables.h"
 #include "toolkit/DiffPicture.h"
 #include "toolkit/TemplatePictures.h"
@@ -24,14 +22,6 @@ void DrawOutline(CxImage& picture, int x0, int y0, int x1, int y1)
         picture.SetPixelColor(x0, height - 1 - y, BlotColour);
         picture.SetPixelColor(x1, height - 1 - y, BlotColour);
     }
-}
-
-bool CopyPicture(const CxImage& from, CxImage& to)
-{
-    if (!to.Create(from.GetWidth(), from.GetHeight(), from.GetBpp(), CXIMAGE_FORMAT_UNKNOWN))
-        return false;
-    std::memcpy(to.GetBits(0), from.GetBits(0), static_cast<size_t>(from.GetEffWidth()) * from.GetHeight());
-    return true;
 }
 
 // The bar places of one difference picture; false when there are more than MaxBoardMarks.
@@ -62,12 +52,15 @@ bool CollectMarks(CxImage& difference, PixelPoint origin, BoardMarkList& marks)
 void FindBoardMarks(const CxImage& board, PixelPoint origin, BoardMarkList& marks)
 {
     marks.clear();
+    // Each difference picture is made in the same block, scan after scan (user-interface thread only).
+    static CxImage difference;
     for (int reference : ReferenceBoards) {
         const CxImage* picture = TemplatePicture(reference);
-        CxImage difference;
-        if (!picture || !CopyPicture(board, difference))
+        if (!picture)
             continue;
-        DiffBitmaps(difference, *picture, BoardDiffThreshold, 0, 0);
+        DiffBitmapsInto(board, *picture, difference, BoardDiffThreshold, 0, 0);
+        if (!difference.IsValid())
+            continue;
         if (!CollectMarks(difference, origin, marks))
             marks.clear();
         if (!marks.empty())

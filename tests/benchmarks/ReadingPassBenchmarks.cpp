@@ -9,6 +9,9 @@
 #include <string>
 
 #include "screen/AnchorSearch.h"
+#include "screen/BoardScan.h"
+#include "screen/CaptureRects.h"
+#include "screen/SnapshotCut.h"
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
 #include "settings/OptionSet.h"
@@ -48,7 +51,30 @@ void ReadScenePass(benchmark::State& state, const Scene* scene, PixelRoute route
     state.SetLabel(std::string(read.str()));
 }
 
-// One benchmark for each scene and route, named after the scene.
+// The board scan alone on a board-selection scene's board, as the pass cuts it: the difference
+// pictures and the mark search, so that a pass's figure splits into the scan and the rest.
+void ScanSceneBoard(benchmark::State& state, const Scene* scene)
+{
+    InstallArtTemplates();
+    PlacedScreen screen;
+    if (!screen.ShowScene(*scene)) {
+        state.SkipWithError("the scene does not paint");
+        return;
+    }
+    const PixelPoint anchor = SceneAnchor(*scene);
+    const PixelRect rect{anchor.x + BoardCaptureRect.left, anchor.y + BoardCaptureRect.top,
+                         anchor.x + BoardCaptureRect.right, anchor.y + BoardCaptureRect.bottom};
+    CxImage board;
+    CutPictureRect(SnapshotPicture(), rect, board);
+    BoardMarkList marks;
+    for (auto _ : state) {
+        FindBoardMarks(board, PixelPoint{rect.left, rect.top}, marks);
+        benchmark::DoNotOptimize(marks.data());
+    }
+    state.SetLabel(std::to_string(marks.size()) + " marks");
+}
+
+// One benchmark for each scene and route, named after the scene, and the board scans.
 const bool Registered = [] {
     for (const Scene& scene : ShippedScenario().scenes) {
         benchmark::RegisterBenchmark(("BM_ReadingPass/" + scene.name).c_str(), ReadScenePass, &scene, PixelRoute::Fast)
@@ -56,6 +82,9 @@ const bool Registered = [] {
         benchmark::RegisterBenchmark(("BM_ReadingPass/" + scene.name + "/PLAIN").c_str(), ReadScenePass, &scene,
                                      PixelRoute::Plain)
             ->Unit(benchmark::kMicrosecond);
+        if (scene.name.rfind("select", 0) == 0)
+            benchmark::RegisterBenchmark(("BM_SceneBoardScan/" + scene.name).c_str(), ScanSceneBoard, &scene)
+                ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();
