@@ -1,7 +1,5 @@
 #include "screen/BoardScan.h"
 
-#include <cstring>
-
 #include "screen/BoardScanMasks.h"
 #include "screen/BoardTables.h"
 #include "screen/MarkOutline.h"
@@ -11,14 +9,6 @@
 #include "toolkit/TemplateSearch.h"
 
 namespace {
-
-bool CopyPicture(const CxImage& from, CxImage& to)
-{
-    if (!to.Create(from.GetWidth(), from.GetHeight(), from.GetBpp(), CXIMAGE_FORMAT_UNKNOWN))
-        return false;
-    std::memcpy(to.GetBits(0), from.GetBits(0), static_cast<size_t>(from.GetEffWidth()) * from.GetHeight());
-    return true;
-}
 
 // Searches the whole difference picture again from its first position after every mark.
 bool CollectMarksOnPicture(CxImage& difference, const MarkBarPictures& bars, PixelPoint origin, BoardMarkList& marks)
@@ -53,10 +43,11 @@ bool CollectBoardMarks(const CxImage& board, const CxImage& reference, const Mar
 {
     if (CurrentPixelRoute() == PixelRoute::Fast && BoardMasksServe(board, bars))
         return CollectMarksOnMasks(board, reference, bars, origin, marks);
-    CxImage difference;
-    if (!CopyPicture(board, difference))
+    // Each difference picture is made in the same block, scan after scan (user-interface thread only).
+    static CxImage difference;
+    DiffBitmapsInto(board, reference, difference, BoardDiffThreshold, 0, 0);
+    if (!difference.IsValid())
         return true;
-    DiffBitmaps(difference, reference, BoardDiffThreshold, 0, 0);
     return CollectMarksOnPicture(difference, bars, origin, marks);
 }
 

@@ -11,7 +11,8 @@ void GameScreen::ScanBoardMarks(CString& /*state*/)
 {
     const PixelRect rect{m_anchorX + BoardCaptureRect.left, m_anchorY + BoardCaptureRect.top,
                          m_anchorX + BoardCaptureRect.right, m_anchorY + BoardCaptureRect.bottom};
-    CxImage board;
+    // The board is cut into the same block, pass after pass (user-interface thread only).
+    static CxImage board;
     if (!CutPictureRect(SnapshotPicture(), rect, board)) {
         g_liveBoardMarks.clear();
         return;

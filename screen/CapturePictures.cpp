@@ -20,7 +20,8 @@ void GameScreen::CaptureRegionSnapshots(CString state)
 void GameScreen::UpdateCaptureBitmap(const PixelRect& rect)
 {
     g_captureRect = rect;
-    CxImage picture;
+    // Cut into the same block while the rectangle keeps its size (user-interface thread only).
+    static CxImage picture;
     CutPictureRect(SnapshotPicture(), rect, picture);
     KeepCapturePicture(picture);
 }

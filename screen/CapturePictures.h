@@ -15,7 +15,8 @@ extern PixelRect g_captureRect;
 
 // Whether the region's snapshot holds a picture.
 bool HasRegionSnapshot(int region);
-// Keeps `picture` as the region's snapshot (the picture may be emptied).
-void KeepRegionSnapshot(int region, CxImage& picture);
-// Replaces the capture picture with `picture` (which may be emptied).
-void KeepCapturePicture(CxImage& picture);
+// Keeps a copy of `picture` as the region's snapshot.
+void KeepRegionSnapshot(int region, const CxImage& picture);
+// Replaces the capture picture with a copy of `picture`; an empty one leaves none. A capture
+// picture of the same size takes the new pixels in place.
+void KeepCapturePicture(const CxImage& picture);

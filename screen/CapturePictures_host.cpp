@@ -11,31 +11,33 @@ namespace {
 std::unique_ptr<CxImage> g_snapshots[RegionCount];
 CxImage g_capture;
 
-void MoveInto(CxImage& from, CxImage& to)
+// `to` keeps its block when it has from's size and depth.
+void CopyInto(const CxImage& from, CxImage& to)
 {
-    to.Destroy();
-    if (!from.IsValid() || !to.Create(from.GetWidth(), from.GetHeight(), from.GetBpp(), CXIMAGE_FORMAT_UNKNOWN))
+    if (!from.IsValid() ||
+        !to.CreateForOverwrite(from.GetWidth(), from.GetHeight(), from.GetBpp(), CXIMAGE_FORMAT_UNKNOWN)) {
+        to.Destroy();
         return;
+    }
     for (uint32_t row = 0; row < from.GetHeight(); ++row) {
         const uint8_t* source = from.GetBits(row);
         std::copy(source, source + from.GetEffWidth(), to.GetBits(row));
     }
-    from.Destroy();
 }
 
 } // namespace
 
 bool HasRegionSnapshot(int region) { return region >= 0 && region < RegionCount && g_snapshots[region]; }
 
-void KeepRegionSnapshot(int region, CxImage& picture)
+void KeepRegionSnapshot(int region, const CxImage& picture)
 {
     if (region < 0 || region >= RegionCount || !picture.IsValid())
         return;
     g_snapshots[region] = std::make_unique<CxImage>();
-    MoveInto(picture, *g_snapshots[region]);
+    CopyInto(picture, *g_snapshots[region]);
 }
 
-void KeepCapturePicture(CxImage& picture) { MoveInto(picture, g_capture); }
+void KeepCapturePicture(const CxImage& picture) { CopyInto(picture, g_capture); }
 
 const CxImage* RegionSnapshotPicture(int region)
 {

@@ -10,4 +10,5 @@
 // One per region index; each is filled the first time its region is shown and then kept.
 extern CTransBmp g_regionSnapshots[RegionCount];
 // The latest capture of the board, the trade dialog or the trade partners' area (g_captureRect).
+// A capture of the size it already has takes its pixels in place: the bitmap stays the same.
 extern CTransBmp g_captureBitmap;

@@ -149,7 +149,7 @@ void DifferenceBits::MakeBlock(int y, int x, const uint8_t* board, const uint8_t
         std::memcpy(difference, board + 3 * x, static_cast<size_t>(3) * count);
         std::fill(difference + 3 * count, difference + 3 * DifferenceBlockPixels, 0);
         if (paired > 0)
-            XorDifferenceBytes(difference, partner + 3 * x, static_cast<size_t>(3) * paired, BoardDiffThreshold);
+            XorDifferenceBytes(difference, difference, partner + 3 * x, static_cast<size_t>(3) * paired, BoardDiffThreshold);
     }
     const uint64_t counted = (uint64_t{1} << count) - 1;
     for (size_t plane = 0; plane < m_ranges.size(); ++plane)

@@ -8,6 +8,7 @@
 
 // Makes `cut` a 24-bit picture of exactly (right - left + 1) x (bottom - top + 1) pixels (right and
 // bottom edges included) holding the rectangle of `picture` (window coordinates); whatever part of
-// the rectangle lies outside the picture is black. False, with `cut` empty, for a rectangle with
-// right < left or bottom < top, or one too large to allocate.
+// the rectangle lies outside the picture is black. A `cut` of that size already keeps its block,
+// so that a picture cut on every pass costs no allocation. False, with `cut` empty, for a
+// rectangle with right < left or bottom < top, or one too large to allocate.
 bool CutPictureRect(const CxImage& picture, const PixelRect& rect, CxImage& cut);

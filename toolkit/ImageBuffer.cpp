@@ -316,9 +316,9 @@ void CxImage::Mix(const CxImage& source, int operation, long xOffset, long yOffs
     const bool trueColor = !IsIndexed() && !source.IsIndexed();
     for (long y = firstY; y < endY; ++y) {
         if (trueColor) {
+            uint8_t* row = GetBits(static_cast<uint32_t>(y)) + 3 * firstX;
             (CurrentPixelRoute() == PixelRoute::Plain ? XorDifferenceBytesPlain : XorDifferenceBytes)(
-                GetBits(static_cast<uint32_t>(y)) + 3 * firstX,
-                source.GetBits(static_cast<uint32_t>(y + yOffset)) + 3 * (firstX + xOffset),
+                row, row, source.GetBits(static_cast<uint32_t>(y + yOffset)) + 3 * (firstX + xOffset),
                 static_cast<size_t>(3 * (endX - firstX)), threshold);
             continue;
         }

@@ -42,6 +42,10 @@ bool CropPictureRect(const CxImage& picture, const PixelRect& rect, CxImage& cro
 bool FindTemplateInPicture(const CxImage& picture, const CxImage& templ, PixelPoint& point, const PixelRect& rect,
                            int percentage)
 {
+    // No count of wrong pixels lies within a negative share; its allowance would round to 0 or
+    // less and accept exact matches.
+    if (percentage < 0)
+        return false;
     if (CurrentPixelRoute() == PixelRoute::Plain) {
         // As each call did on its own: the rectangle cut into a picture of its own, then searched.
         CxImage crop;

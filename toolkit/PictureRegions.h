@@ -17,7 +17,8 @@ bool ClipToPicture(const PixelRect& rect, int width, int height, PixelRect& clip
 // window coordinates. False, with `crop` left empty, when nothing of it lies in the picture.
 bool CropPictureRect(const CxImage& picture, const PixelRect& rect, CxImage& crop, PixelPoint& origin);
 
-// Every template pixel within g_colorTolerance (percentage 0), or up to that share of wrong pixels.
+// Every template pixel within g_colorTolerance (percentage 0), or up to that share of wrong pixels;
+// a negative share finds nothing.
 bool FindTemplateInPicture(const CxImage& picture, const CxImage& templ, PixelPoint& point, const PixelRect& rect,
                            int percentage = 0);
 // The same with the template picture numbered `number`; false when there is none.

@@ -34,9 +34,10 @@ int FuzzyAllowance(int percentage, int templWidth, int templHeight);
 // - FindTemplateInViewFast tests 16 neighbouring positions at once, first two template pixels
 //   that no one colour can match both, counts a fuzzy search's misses on each pixel's colour
 //   octant before it compares colours, and drops a position as soon as its wrong pixels pass
-//   the allowance;
-// - FindTemplateInView, what the searches run, takes the plain walk where there are too few
-//   positions to pay for the fast one's preparation.
+//   the allowance. What it needs of the template is made once per template and tolerance and
+//   kept (toolkit/TemplatePlan.h);
+// - FindTemplateInView, what the searches run, tests one position after the other where there
+//   are too few positions to pay for the octants and blocks of the picture.
 bool FindTemplateInView(const TrueColorView& picture, const TrueColorView& templ, int allowance, PixelPoint& point);
 bool FindTemplateInViewFast(const TrueColorView& picture, const TrueColorView& templ, int allowance, PixelPoint& point);
 bool FindTemplateInViewPlain(const TrueColorView& picture, const TrueColorView& templ, int allowance,

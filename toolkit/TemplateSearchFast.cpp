@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "toolkit/PixelRangeSse2.h"
-#include "toolkit/TemplateBounds.h"
+#include "toolkit/TemplatePlan.h"
 #include "toolkit/TemplateSearch.h"
 
 namespace {
@@ -19,36 +19,15 @@ namespace {
 constexpr int BlockPositions = 16;
 // Fewer positions left in a row than this are tested one by one.
 constexpr int MinBlockPositions = 4;
-// Below this many positions the plain search is faster than any preparation.
+// Below this many positions testing one position after the other is faster than any preparation
+// for the picture.
 constexpr int MinFastPositions = 512;
-
-bool RangesDisjoint(const TemplateBounds& bounds, size_t a, size_t b)
-{
-    for (size_t c = 0; c < 3; ++c)
-        if (bounds.low[3 * a + c] > bounds.high[3 * b + c] || bounds.high[3 * a + c] < bounds.low[3 * b + c])
-            return true;
-    return false;
-}
 
 #ifdef VANTREL_HAVE_SSE2
 // The octant of a colour: the top bits of blue, green and red, as bits 0, 1 and 2.
 uint8_t OneHotOctant(const uint8_t* pixel)
 {
     return static_cast<uint8_t>(1u << ((pixel[0] >> 7) | (pixel[1] >> 7) << 1 | (pixel[2] >> 7) << 2));
-}
-
-// The octants a template pixel's accepted range reaches (none when the range is empty).
-uint8_t ReachedOctants(const uint8_t* low, const uint8_t* high)
-{
-    uint8_t reached = 0;
-    for (int octant = 0; octant < 8; ++octant) {
-        bool reaches = true;
-        for (int c = 0; c < 3; ++c)
-            reaches = reaches && low[c] <= high[c] && (octant >> c & 1 ? high[c] >= 128 : low[c] < 128);
-        if (reaches)
-            reached = static_cast<uint8_t>(reached | 1u << octant);
-    }
-    return reached;
 }
 
 // The one-hot octants of two pixels (two bytes in memory order) from their six top bits.
@@ -67,12 +46,13 @@ const std::array<uint16_t, 64>& PairOctants()
 
 // Every picture pixel's octant as a one-hot byte, one byte a pixel, so that 16 positions take
 // one load. A template pixel can only be right where the picture pixel's octant is one its
-// range reaches: counting the misses is a cheap lower bound on the wrong pixels.
+// range reaches: counting the misses is a cheap lower bound on the wrong pixels. The bytes are
+// the thread's, kept from one search to the next.
 class OctantPlane {
 public:
-    explicit OctantPlane(const TrueColorView& view)
-        : m_width(view.width + BlockPositions), m_bytes(static_cast<size_t>(m_width) * view.height, 0)
+    explicit OctantPlane(const TrueColorView& view) : m_width(view.width + BlockPositions), m_bytes(KeptBytes())
     {
+        m_bytes.resize(static_cast<size_t>(m_width) * view.height);
         for (int y = 0; y < view.height; ++y) {
             const uint8_t* row = view.Row(y);
             uint8_t* out = &m_bytes[static_cast<size_t>(y) * m_width];
@@ -88,6 +68,8 @@ public:
             }
             for (; x < view.width; ++x)
                 out[x] = OneHotOctant(row + 3 * x);
+            // Read only by positions past the row's last, whose results are never taken.
+            std::memset(out + view.width, 0, BlockPositions);
         }
     }
 
@@ -95,69 +77,49 @@ public:
     const uint8_t* At(int x, int y) const { return &m_bytes[static_cast<size_t>(y) * m_width + x]; }
 
 private:
+    static std::vector<uint8_t>& KeptBytes()
+    {
+        thread_local std::vector<uint8_t> bytes;
+        return bytes;
+    }
+
     int m_width;
-    std::vector<uint8_t> m_bytes;
+    std::vector<uint8_t>& m_bytes;
 };
 #endif
 
 class FastTemplateSearch {
 public:
-    FastTemplateSearch(const TrueColorView& picture, const TrueColorView& templ, int allowance)
-        : m_picture(picture), m_templ(templ), m_bounds(templ, g_colorTolerance)
+    // `blocks` false tests one position after the other, with no preparation for the picture.
+    FastTemplateSearch(const TrueColorView& picture, TemplatePlan& plan, int allowance, bool blocks)
+        : m_picture(picture), m_plan(plan), m_offsets(plan.Offsets(picture.step)), m_blocks(blocks)
     {
-        const size_t pixels = static_cast<size_t>(templ.width) * templ.height;
+        const size_t pixels = plan.PixelCount();
         // A negative allowance accepts no wrong pixel, and more than every pixel changes nothing.
         m_allowance =
             allowance < 0 ? 0 : (static_cast<size_t>(allowance) > pixels ? static_cast<int>(pixels) : allowance);
-
-        // The top-left pixel first, then the first pixel that no colour can match together with
-        // it: on a flat area one of the two fails at once. The rest follow in row order.
-        m_order.reserve(pixels);
-        m_order.push_back(0);
-        size_t probe = 0;
-        for (size_t i = 1; i < pixels && !probe; ++i)
-            if (RangesDisjoint(m_bounds, 0, i))
-                probe = i;
-        if (probe)
-            m_order.push_back(probe);
-        for (size_t i = 1; i < pixels; ++i)
-            if (i != probe)
-                m_order.push_back(i);
-
-        m_offsets.reserve(pixels);
-        for (size_t i : m_order) {
-            const int tx = static_cast<int>(i % templ.width);
-            const int ty = static_cast<int>(i / templ.width);
-            m_offsets.push_back(ty * picture.step + 3 * tx);
-        }
-
 #ifdef VANTREL_HAVE_SSE2
         // A fuzzy search must see more wrong pixels than the allowance at each position it
         // drops; the octant test finds them at a fraction of the cost. Its byte counters hold
         // allowances below 255.
-        if (m_allowance > 0 && m_allowance < 255) {
+        if (m_blocks && m_allowance > 0 && m_allowance < 255) {
             m_octants.emplace(picture);
-            for (size_t i : m_order) {
-                const int tx = static_cast<int>(i % templ.width);
-                const int ty = static_cast<int>(i / templ.width);
-                m_planeOffsets.push_back(ty * m_octants->Width() + tx);
-                m_reached.push_back(ReachedOctants(&m_bounds.low[3 * i], &m_bounds.high[3 * i]));
-            }
+            m_planeOffsets = plan.PlaneOffsets(m_octants->Width()).data();
         }
 #endif
     }
 
     bool Run(PixelPoint& point)
     {
-        const int lastX = m_picture.width - m_templ.width;
-        const int lastY = m_picture.height - m_templ.height;
+        const int lastX = m_picture.width - m_plan.Width();
+        const int lastY = m_picture.height - m_plan.Height();
         for (int y = 0; y <= lastY; ++y) {
             for (int x0 = 0; x0 <= lastX; x0 += BlockPositions) {
                 const int count = std::min(BlockPositions, lastX - x0 + 1);
                 const int found = FirstFitting(x0, y, count);
                 if (found >= 0) {
-                    point.x = x0 + found + m_templ.width / 2;
-                    point.y = y + m_templ.height / 2;
+                    point.x = x0 + found + m_plan.Width() / 2;
+                    point.y = y + m_plan.Height() / 2;
                     return true;
                 }
             }
@@ -177,7 +139,8 @@ private:
                 return -1;
         }
         // The block reads 48 bytes from each template pixel's place: all inside the picture's row.
-        if (count >= MinBlockPositions && 3 * (x0 + m_templ.width - 1) + 48 <= m_picture.rowBytesReadable) {
+        if (m_blocks && count >= MinBlockPositions &&
+            3 * (x0 + m_plan.Width() - 1) + 48 <= m_picture.rowBytesReadable) {
             uint64_t lanes = PixelLanesSse2 & ((uint64_t{1} << (3 * count)) - 1);
             if (m_octants) {
                 lanes = 0;
@@ -198,10 +161,11 @@ private:
     {
         const uint8_t* origin = m_picture.Row(y) + 3 * x;
         int wrong = 0;
-        for (size_t k = 0; k < m_order.size(); ++k) {
+        const size_t pixels = m_plan.PixelCount();
+        for (size_t k = 0; k < pixels; ++k) {
             const uint8_t* pixel = origin + m_offsets[k];
-            const uint8_t* lo = m_bounds.low.data() + 3 * m_order[k];
-            const uint8_t* hi = m_bounds.high.data() + 3 * m_order[k];
+            const uint8_t* lo = m_plan.Low(k);
+            const uint8_t* hi = m_plan.High(k);
             if (pixel[0] < lo[0] || pixel[0] > hi[0] || pixel[1] < lo[1] || pixel[1] > hi[1] || pixel[2] < lo[2] ||
                 pixel[2] > hi[2]) {
                 if (++wrong > m_allowance)
@@ -213,19 +177,20 @@ private:
 
 #ifdef VANTREL_HAVE_SSE2
     // The positions of the block (bit i for x0 + i) whose octant misses do not pass the allowance.
+    // A count may wrap past 255 only once it is far above the allowance: the block's other
+    // positions then decide, and a wrapped one is merely tested in full.
     uint32_t OctantSurvivors(int x0, int y) const
     {
         const uint8_t* origin = m_octants->At(x0, y);
         const __m128i zero = _mm_setzero_si128();
-        const __m128i one = _mm_set1_epi8(1);
         const __m128i allowance = _mm_set1_epi8(static_cast<char>(m_allowance));
         __m128i misses = zero;
-        const size_t pixels = m_planeOffsets.size();
+        const size_t pixels = m_plan.PixelCount();
+        const TemplatePlan::OctantLanes* reached = m_plan.Reached();
         for (size_t k = 0; k < pixels; ++k) {
             const __m128i octants = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origin + m_planeOffsets[k]));
-            const __m128i reached = _mm_set1_epi8(static_cast<char>(m_reached[k]));
-            const __m128i missed = _mm_cmpeq_epi8(_mm_and_si128(octants, reached), zero);
-            misses = _mm_adds_epu8(misses, _mm_and_si128(missed, one));
+            // A miss is a lane of all ones: subtracting it adds one.
+            misses = _mm_sub_epi8(misses, _mm_cmpeq_epi8(_mm_and_si128(octants, reached[k].lanes), zero));
             if (k >= static_cast<size_t>(m_allowance) && k % 8 == 7 &&
                 !_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(misses, allowance), zero)))
                 return 0;
@@ -233,21 +198,20 @@ private:
         return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(misses, allowance), zero)));
     }
 
-    // The range of the k-th pixel in test order, made when a block first gets that far.
-    const PixelRangeSse2& Range(size_t k)
-    {
-        while (m_ranges.size() <= k) {
-            const size_t i = m_order[m_ranges.size()];
-            m_ranges.emplace_back(&m_bounds.low[3 * i], &m_bounds.high[3 * i]);
-        }
-        return m_ranges[k];
-    }
+    // Ranges are asked for this many pixels at a time, so that the loops over them call nothing.
+    static constexpr size_t RangeChunk = 8;
 
     uint64_t FittingBlockExact(int x0, int y, uint64_t alive)
     {
         const uint8_t* origin = m_picture.Row(y) + 3 * x0;
-        for (size_t k = 0; k < m_order.size() && alive; ++k)
-            alive &= PixelsInRangeSse2(origin + m_offsets[k], Range(k));
+        const ptrdiff_t* offsets = m_offsets.data();
+        const size_t pixels = m_plan.PixelCount();
+        for (size_t k = 0; k < pixels && alive;) {
+            const size_t end = std::min(pixels, k + RangeChunk);
+            const PixelRangeSse2* ranges = m_plan.Ranges(end);
+            for (; k < end && alive; ++k)
+                alive &= PixelsInRangeSse2(origin + offsets[k], ranges[k]);
+        }
         return alive;
     }
 
@@ -255,14 +219,15 @@ private:
     // counts, so one addition serves every position of the block.
     uint64_t FittingBlockFuzzy(int x0, int y, uint64_t alive)
     {
+        const size_t pixels = m_plan.PixelCount();
         int planes = 1;
-        while ((size_t{1} << planes) <= m_order.size())
+        while ((size_t{1} << planes) <= pixels)
             ++planes;
         uint64_t count[64] = {};
         const uint8_t* origin = m_picture.Row(y) + 3 * x0;
-        const size_t pixels = m_order.size();
+        const PixelRangeSse2* ranges = m_plan.Ranges(pixels);
         for (size_t k = 0; k < pixels; ++k) {
-            uint64_t carry = ~PixelsInRangeSse2(origin + m_offsets[k], Range(k)) & alive;
+            uint64_t carry = ~PixelsInRangeSse2(origin + m_offsets[k], ranges[k]) & alive;
             for (int b = 0; carry && b < planes; ++b) {
                 const uint64_t next = count[b] & carry;
                 count[b] ^= carry;
@@ -294,22 +259,17 @@ private:
         return above;
     }
 
-    std::vector<PixelRangeSse2> m_ranges;
-    // The octant test of fuzzy searches: each pixel's place in the octant plane, in test order,
-    // and the octants its range reaches.
+    // The octant test of fuzzy searches, and each pixel's place in its plane in test order.
     std::optional<OctantPlane> m_octants;
-    std::vector<int> m_planeOffsets;
-    std::vector<uint8_t> m_reached;
+    const ptrdiff_t* m_planeOffsets = nullptr;
 #endif
 
     const TrueColorView& m_picture;
-    const TrueColorView& m_templ;
-    const TemplateBounds m_bounds;
+    TemplatePlan& m_plan;
+    // Each template pixel's byte offset from a position's top-left pixel in the picture, in test order.
+    const std::vector<ptrdiff_t>& m_offsets;
+    const bool m_blocks;
     int m_allowance = 0;
-    // Template pixels (index y * width + x) in test order, and each one's byte offset from a
-    // position's top-left pixel in the picture.
-    std::vector<size_t> m_order;
-    std::vector<ptrdiff_t> m_offsets;
 };
 
 } // namespace
@@ -318,14 +278,13 @@ bool FindTemplateInViewFast(const TrueColorView& picture, const TrueColorView& t
 {
     if (templ.width > picture.width || templ.height > picture.height)
         return false;
-    return FastTemplateSearch(picture, templ, allowance).Run(point);
+    return FastTemplateSearch(picture, PlanFor(templ, g_colorTolerance), allowance, true).Run(point);
 }
 
 bool FindTemplateInView(const TrueColorView& picture, const TrueColorView& templ, int allowance, PixelPoint& point)
 {
     if (templ.width > picture.width || templ.height > picture.height)
         return false;
-    if ((picture.width - templ.width + 1) * (picture.height - templ.height + 1) < MinFastPositions)
-        return FindTemplateInViewPlain(picture, templ, allowance, point);
-    return FindTemplateInViewFast(picture, templ, allowance, point);
+    const bool blocks = (picture.width - templ.width + 1) * (picture.height - templ.height + 1) >= MinFastPositions;
+    return FastTemplateSearch(picture, PlanFor(templ, g_colorTolerance), allowance, blocks).Run(point);
 }

@@ -1,6 +1,8 @@
-// The reading pass as the program runs it, against the running test game page under Wine: one
-// GameScreen::ReadScreen, which finds the game window, captures it (the snapshot and its
-// picture), locates the anchor and reads the screen, on a few scenes of the shipped scenario.
+// The reading pass as the program runs it, against the running test game page under Wine, on the
+// scenes of the shipped scenario: one GameScreen::ReadScreen, which finds the game window,
+// captures it (the snapshot and its picture), locates the anchor and reads the screen; and the
+// same pass after the capture, on the picture the page's capture gave: the location's searches
+// of a located game (the page icon, the anchor square), the layout of the regions and the reading.
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
@@ -9,26 +11,29 @@
 
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
+#include "screen/AnchorSearch.h"
 #include "screen/GameScreen.h"
+#include "screen/LocationState.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/SceneSnapshots.h"
+#include "tests/screen/ScreenFixture.h"
+#include "toolkit/SnapshotPicture.h"
 
 namespace {
 
-void BM_PageCaptureAndPass(benchmark::State& state, const char* sceneName)
+// Starts the page on the scene and reads it until the reader sees the scene (the page may still
+// be painting); false, with the benchmark skipped, when it does not.
+bool ReadPageScene(benchmark::State& state, GamePageProcess& page, GameScreen& screen, const char* sceneName)
 {
     const Scene* scene = ShippedScenario().Find(sceneName);
-    GamePageProcess page;
     if (!scene || !page.Start({"--scenario", WindowsPath(GAMEPAGE_SCENARIO), "--scene", sceneName, "--pos", "30,30"})) {
         state.SkipWithError("the page did not start");
-        return;
+        return false;
     }
     SetForegroundWindow(page.Frame());
     InstallArtTemplates();
     g_emptyState = CString('.', RegionCount);
-    GameScreen screen;
-    // The page may still be painting: read until it shows the scene.
     const CString expected = ExpectedSceneState(*scene);
     CString read;
     for (int tries = 0; tries < 40 && read != expected; ++tries) {
@@ -38,8 +43,18 @@ void BM_PageCaptureAndPass(benchmark::State& state, const char* sceneName)
     }
     if (read != expected) {
         state.SkipWithError("the page's scene was not read");
-        return;
+        return false;
     }
+    return true;
+}
+
+void BM_PageCaptureAndPass(benchmark::State& state, const char* sceneName)
+{
+    GamePageProcess page;
+    GameScreen screen;
+    if (!ReadPageScene(state, page, screen, sceneName))
+        return;
+    CString read;
     for (auto _ : state) {
         read = screen.ReadScreen();
         benchmark::DoNotOptimize(read);
@@ -49,5 +64,36 @@ void BM_PageCaptureAndPass(benchmark::State& state, const char* sceneName)
 BENCHMARK_CAPTURE(BM_PageCaptureAndPass, turn, "turn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCaptureAndPass, trade, "trade")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCaptureAndPass, select, "select")->Unit(benchmark::kMillisecond);
+
+void BM_PagePassAfterCapture(benchmark::State& state, const char* sceneName)
+{
+    GamePageProcess page;
+    AnchoredScreen screen;
+    if (!ReadPageScene(state, page, screen, sceneName))
+        return;
+    const int width = g_gameWindowRect.right - g_gameWindowRect.left;
+    const int height = g_gameWindowRect.bottom - g_gameWindowRect.top;
+    const PixelRect square = AnchorSectorRect(7, width, height, g_anchorHit);
+    CString read;
+    for (auto _ : state) {
+        PixelPoint anchor;
+        if (!SearchAnchor(SnapshotPicture(), width, square, anchor)) {
+            state.SkipWithError("the anchor is not found");
+            break;
+        }
+        screen.LayOutAt(anchor);
+        read = screen.ReadLocatedScreen(false);
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetLabel(std::string(read.str()));
+}
+
+const bool Registered = [] {
+    for (const Scene& scene : ShippedScenario().scenes)
+        benchmark::RegisterBenchmark(("BM_PagePassAfterCapture/" + scene.name).c_str(), BM_PagePassAfterCapture,
+                                     scene.name.c_str())
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 } // namespace

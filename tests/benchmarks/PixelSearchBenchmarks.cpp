@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,8 @@ void BM_DiffBitmaps(benchmark::State& state)
         [&](benchmark::State& running) {
             restore(running);
             for (uint32_t y = 0; y < capture.GetHeight(); ++y)
-                XorDifferenceBytesPlain(capture.GetBits(y), reference.GetBits(y), 3 * capture.GetWidth(), 10);
+                XorDifferenceBytesPlain(capture.GetBits(y), capture.GetBits(y), reference.GetBits(y),
+                                        3 * capture.GetWidth(), 10);
             benchmark::DoNotOptimize(capture.GetBits(0));
         },
         "459x458, threshold 10",
@@ -170,6 +172,32 @@ void BM_DiffBitmaps(benchmark::State& state)
         });
 }
 BENCHMARK(BM_DiffBitmaps)->Arg(0)->Arg(1);
+
+// The board scan's difference picture of the board against a reference: a new copy of the board
+// differenced in place each time as before, or each row written once into a kept picture.
+void BM_DiffBitmapsInto(benchmark::State& state)
+{
+    CxImage reference;
+    FillScreenLike(reference, 459, 458, 3);
+    CxImage board;
+    FillScreenLike(board, 459, 458, 5);
+    CxImage kept;
+    PlainOrFast(
+        state, "459x458 new copy",
+        [&](benchmark::State&) {
+            CxImage copy;
+            copy.Create(459, 458, 24, 0);
+            std::memcpy(copy.GetBits(0), board.GetBits(0), board.GetHeader().biSizeImage);
+            DiffBitmaps(copy, reference, 10, 0, 0);
+            benchmark::DoNotOptimize(copy.GetBits(0));
+        },
+        "459x458 into a kept picture",
+        [&](benchmark::State&) {
+            DiffBitmapsInto(board, reference, kept, 10, 0, 0);
+            benchmark::DoNotOptimize(kept.GetBits(0));
+        });
+}
+BENCHMARK(BM_DiffBitmapsInto)->Arg(0)->Arg(1);
 
 // A snapshot-sized picture made for every capture: zeroed in a new block, or kept and left for
 // the capture to fill.

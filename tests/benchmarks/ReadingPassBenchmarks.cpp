@@ -1,8 +1,9 @@
 // One whole reading pass after the capture on every scene of the shipped scenario, painted as the
 // test page paints it: the location's searches on the snapshot picture (the page icon and the
-// anchor square of a located game) and then the pass (tests, numbers, board scan, trade, owners,
-// snapshots). PLAIN runs the same pass on the plain pixel loops, each region cut out before it is
-// searched, as the pass would have cost call by call before.
+// anchor square of a located game), the layout of the regions at the anchor found, and then the
+// pass (tests, numbers, board scan, trade, owners, snapshots). PLAIN runs the same pass on the
+// plain pixel loops, each region cut out before it is searched, as the pass would have cost call by
+// call before.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
 #include "screen/AnchorSearch.h"
+#include "screen/BoardScan.h"
+#include "screen/CaptureRects.h"
+#include "screen/SnapshotCut.h"
 #include "settings/OptionSet.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/PlacedScreen.h"
@@ -33,7 +37,13 @@ void ReadScenePass(benchmark::State& state, const Scene* scene, PixelRoute route
     CString read;
     for (auto _ : state) {
         PixelPoint anchor;
-        benchmark::DoNotOptimize(SearchAnchor(SnapshotPicture(), SceneWindowWidth, square, anchor));
+        if (!SearchAnchor(SnapshotPicture(), SceneWindowWidth, square, anchor)) {
+            state.SkipWithError("the anchor is not found");
+            break;
+        }
+        // As the location lays the regions out after each search: the tests that moved their
+        // rectangle start again from the layout's.
+        screen.LayOutAt(anchor);
         read = screen.ReadLocatedScreen(false);
         benchmark::DoNotOptimize(read);
     }
@@ -41,7 +51,30 @@ void ReadScenePass(benchmark::State& state, const Scene* scene, PixelRoute route
     state.SetLabel(std::string(read.str()));
 }
 
-// One benchmark for each scene and route, named after the scene.
+// The board scan alone on a board-selection scene's board, as the pass cuts it: the difference
+// pictures and the mark search, so that a pass's figure splits into the scan and the rest.
+void ScanSceneBoard(benchmark::State& state, const Scene* scene)
+{
+    InstallArtTemplates();
+    PlacedScreen screen;
+    if (!screen.ShowScene(*scene)) {
+        state.SkipWithError("the scene does not paint");
+        return;
+    }
+    const PixelPoint anchor = SceneAnchor(*scene);
+    const PixelRect rect{anchor.x + BoardCaptureRect.left, anchor.y + BoardCaptureRect.top,
+                         anchor.x + BoardCaptureRect.right, anchor.y + BoardCaptureRect.bottom};
+    CxImage board;
+    CutPictureRect(SnapshotPicture(), rect, board);
+    BoardMarkList marks;
+    for (auto _ : state) {
+        FindBoardMarks(board, PixelPoint{rect.left, rect.top}, marks);
+        benchmark::DoNotOptimize(marks.data());
+    }
+    state.SetLabel(std::to_string(marks.size()) + " marks");
+}
+
+// One benchmark for each scene and route, named after the scene, and the board scans.
 const bool Registered = [] {
     for (const Scene& scene : ShippedScenario().scenes) {
         benchmark::RegisterBenchmark(("BM_ReadingPass/" + scene.name).c_str(), ReadScenePass, &scene, PixelRoute::Fast)
@@ -49,6 +82,9 @@ const bool Registered = [] {
         benchmark::RegisterBenchmark(("BM_ReadingPass/" + scene.name + "/PLAIN").c_str(), ReadScenePass, &scene,
                                      PixelRoute::Plain)
             ->Unit(benchmark::kMicrosecond);
+        if (scene.name.rfind("select", 0) == 0)
+            benchmark::RegisterBenchmark(("BM_SceneBoardScan/" + scene.name).c_str(), ScanSceneBoard, &scene)
+                ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

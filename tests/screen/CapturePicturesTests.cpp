@@ -70,6 +70,16 @@ TEST_F(CapturePicturesTest, CapturePictureIsTheLastOfBoardTradeDialogAndTradePar
     EXPECT_EQ(CapturePicture().GetHeight(), 127u);
 }
 
+TEST_F(CapturePicturesTest, EachBoardReplacesThePictureOfTheSameSize)
+{
+    for (const char* name : {"select", "select-chosen", "select-empty", "select"}) {
+        Read(name);
+        CxImage expected;
+        ASSERT_TRUE(CutPictureRect(SnapshotPicture(), g_captureRect, expected));
+        EXPECT_TRUE(SamePixels(CapturePicture(), expected)) << name;
+    }
+}
+
 TEST_F(CapturePicturesTest, RegionSnapshotIsTakenTheFirstTimeOnly)
 {
     Read("select");

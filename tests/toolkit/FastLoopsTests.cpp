@@ -1,16 +1,19 @@
 // The fast pixel loops against their plain forms: the template search (exact and fuzzy), the
-// colour count, the difference bytes and the in-place region searches, on random pictures with
-// planted matches, and the create path that keeps its block.
+// colour count, the difference bytes and picture and the in-place region searches, on random
+// pictures with planted matches, and the create path that keeps its block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include "tests/toolkit/AsciiImage.h"
 #include "toolkit/ColorSearch.h"
+#include "toolkit/DiffPicture.h"
 #include "toolkit/DifferenceBytes.h"
 #include "toolkit/PictureRegions.h"
+#include "toolkit/PixelRoute.h"
 #include "toolkit/TemplateSearch.h"
 #include "toolkit/TrueColorView.h"
 
@@ -26,7 +29,11 @@ TrueColorView ViewOf(const CxImage& image)
 class FastLoops : public testing::Test {
 protected:
     void SetUp() override { g_colorTolerance = DefaultColorTolerance; }
-    void TearDown() override { g_colorTolerance = DefaultColorTolerance; }
+    void TearDown() override
+    {
+        g_colorTolerance = DefaultColorTolerance;
+        SetPixelRoute(PixelRoute::Fast);
+    }
     std::mt19937 random{20261212};
 
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
@@ -79,7 +86,8 @@ const SearchCase SearchCases[] = {
     {10, 10, 11, 2}, {100, 9, 30, 7},  {17, 300, 17, 3}, {300, 3, 1, 1},
 };
 const int Tolerances[] = {2, 0, 25, 100, -1, 300};
-const int Percentages[] = {0, 5, 15, 29, 60, 100, -10};
+// A negative share accepts no position at all, not even an exact one.
+const int Percentages[] = {0, 5, 15, 29, 60, 100, -1, -10, -100};
 
 TEST_F(FastLoops, TemplateSearchFindsWhatThePlainSearchFinds)
 {
@@ -130,21 +138,21 @@ TEST_F(FastLoops, RegionSearchesInPlaceEqualTheCropForm)
         CxImage templ;
         CutAndPlant(picture, templ, Uniform(1, 25), Uniform(1, 12));
         const PixelRect rect{Uniform(-10, 70), Uniform(-10, 50), Uniform(-5, 95), Uniform(-5, 70)};
-        const int percentage = Percentages[Uniform(0, 6)];
         g_colorTolerance = Tolerances[Uniform(0, 3)];
-        SCOPED_TRACE(testing::Message() << "round " << round);
-
-        PixelPoint inPlace{-3, -3};
-        const bool inPlaceFound = FindTemplateInPicture(picture, templ, inPlace, rect, percentage);
         CxImage crop;
         PixelPoint origin;
-        PixelPoint viaCrop{-3, -3};
-        bool viaCropFound =
-            CropPictureRect(picture, rect, crop, origin) && FindBitmapInBitmapFuzzy(crop, templ, viaCrop, percentage);
-        if (viaCropFound)
-            viaCrop = PixelPoint{viaCrop.x + origin.x, viaCrop.y + origin.y};
-        ASSERT_EQ(inPlaceFound, viaCropFound);
-        ASSERT_EQ(inPlace, viaCrop);
+        const bool cropped = CropPictureRect(picture, rect, crop, origin);
+        for (int percentage : Percentages) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", " << percentage << "%");
+            PixelPoint inPlace{-3, -3};
+            const bool inPlaceFound = FindTemplateInPicture(picture, templ, inPlace, rect, percentage);
+            PixelPoint viaCrop{-3, -3};
+            const bool viaCropFound = cropped && FindBitmapInBitmapFuzzy(crop, templ, viaCrop, percentage);
+            if (viaCropFound)
+                viaCrop = PixelPoint{viaCrop.x + origin.x, viaCrop.y + origin.y};
+            ASSERT_EQ(inPlaceFound, viaCropFound);
+            ASSERT_EQ(inPlace, viaCrop);
+        }
 
         const ColorRef color =
             MakeColorRef(static_cast<uint8_t>(Uniform(0, 255)), static_cast<uint8_t>(Uniform(0, 255)),
@@ -193,10 +201,53 @@ TEST_F(FastLoops, DifferenceBytesEqualThePlainRule)
         }
         for (int threshold : thresholds) {
             SCOPED_TRACE(testing::Message() << length << " bytes, threshold " << threshold);
-            std::vector<uint8_t> fast = a, plain = a;
-            XorDifferenceBytes(fast.data(), b.data(), length, threshold);
-            XorDifferenceBytesPlain(plain.data(), b.data(), length, threshold);
+            std::vector<uint8_t> fast = a, plain = a, apart(length, 0x5A);
+            XorDifferenceBytes(fast.data(), fast.data(), b.data(), length, threshold);
+            XorDifferenceBytesPlain(plain.data(), plain.data(), b.data(), length, threshold);
             EXPECT_EQ(fast, plain);
+            // Into bytes of their own, `a` left as it was.
+            XorDifferenceBytes(apart.data(), a.data(), b.data(), length, threshold);
+            EXPECT_EQ(apart, plain);
+        }
+    }
+}
+
+TEST_F(FastLoops, DifferencePictureIntoItsOwnEqualsThePlainCopyAndDifference)
+{
+    struct Case {
+        int aWidth, aHeight, bWidth, bHeight, dx, dy;
+    } cases[] = {
+        {459, 458, 459, 458, 0, 0}, // the board against a reference
+        {17, 9, 17, 9, 0, 0},       {17, 9, 12, 5, 3, 2}, {17, 9, 30, 20, -4, -3},
+        {17, 9, 6, 30, 2, 0},       {5, 4, 3, 3, 9, 0},   {1, 1, 1, 1, 0, 0},
+    };
+    CxImage fast;
+    for (const Case& c : cases) {
+        CxImage a, b;
+        FillRandom(a, c.aWidth, c.aHeight);
+        FillRandom(b, c.bWidth, c.bHeight);
+        // Half of b's bytes near a's, so that the threshold decides.
+        for (int y = 0; y < std::min(c.aHeight, c.bHeight); ++y)
+            for (int i = 0; i < 3 * std::min(c.aWidth, c.bWidth); ++i)
+                if (Uniform(0, 1))
+                    b.GetBits(static_cast<uint32_t>(y))[i] =
+                        static_cast<uint8_t>(a.GetBits(static_cast<uint32_t>(y))[i] + Uniform(-12, 12));
+        const std::vector<uint8_t> before(a.GetBits(), a.GetBits() + a.GetHeader().biSizeImage);
+        for (int threshold : {10, 0, -1, 255}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.aWidth << "x" << c.aHeight << " against " << c.bWidth << "x" << c.bHeight << " at "
+                         << c.dx << "," << c.dy << ", threshold " << threshold);
+            CxImage plain;
+            SetPixelRoute(PixelRoute::Plain);
+            DiffBitmapsInto(a, b, plain, threshold, c.dx, c.dy);
+            SetPixelRoute(PixelRoute::Fast);
+            // `fast` holds the previous case's picture: its block is kept or replaced.
+            DiffBitmapsInto(a, b, fast, threshold, c.dx, c.dy);
+            ASSERT_EQ(fast.GetWidth(), a.GetWidth());
+            ASSERT_EQ(fast.GetHeight(), a.GetHeight());
+            ASSERT_EQ(fast.GetHeader().biSizeImage, plain.GetHeader().biSizeImage);
+            EXPECT_EQ(std::memcmp(fast.GetBits(), plain.GetBits(), plain.GetHeader().biSizeImage), 0);
+            EXPECT_EQ(std::memcmp(a.GetBits(), before.data(), before.size()), 0);
         }
     }
 }
