@@ -11,19 +11,17 @@
 
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
-#include "screen/AnchorSearch.h"
-#include "screen/GameScreen.h"
 #include "screen/LocationState.h"
+#include "tests/benchmarks/PassAfterCapture.h"
 #include "tests/e2e/GamePageProcess_win.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/SceneSnapshots.h"
-#include "tests/screen/ScreenFixture.h"
-#include "toolkit/SnapshotPicture.h"
 
 namespace {
 
-// Starts the page on the scene and reads it until the reader sees the scene (the page may still
-// be painting); false, with the benchmark skipped, when it does not.
+// Starts the page on the scene and reads it until the reader has located the game and sees the
+// scene (the page may still be painting, and a scene showing nothing reads as a game not found);
+// false, with the benchmark skipped, when it does not.
 bool ReadPageScene(benchmark::State& state, GamePageProcess& page, GameScreen& screen, const char* sceneName)
 {
     const Scene* scene = ShippedScenario().Find(sceneName);
@@ -36,12 +34,14 @@ bool ReadPageScene(benchmark::State& state, GamePageProcess& page, GameScreen& s
     g_emptyState = CString('.', RegionCount);
     const CString expected = ExpectedSceneState(*scene);
     CString read;
-    for (int tries = 0; tries < 40 && read != expected; ++tries) {
+    for (int tries = 0; tries < 40 && !(screen.IsLocated() && read == expected); ++tries) {
         read = screen.ReadScreen();
-        if (read != expected)
+        // The location looks at a new part of the window on each call: only a located game that
+        // does not show the scene yet is waited for. Some scenes change on their own within a second.
+        if (screen.IsLocated() && read != expected)
             Sleep(100);
     }
-    if (read != expected) {
+    if (!(screen.IsLocated() && read == expected)) {
         state.SkipWithError("the page's scene was not read");
         return false;
     }
@@ -71,21 +71,8 @@ void BM_PagePassAfterCapture(benchmark::State& state, const char* sceneName)
     AnchoredScreen screen;
     if (!ReadPageScene(state, page, screen, sceneName))
         return;
-    const int width = g_gameWindowRect.right - g_gameWindowRect.left;
-    const int height = g_gameWindowRect.bottom - g_gameWindowRect.top;
-    const PixelRect square = AnchorSectorRect(7, width, height, g_anchorHit);
-    CString read;
-    for (auto _ : state) {
-        PixelPoint anchor;
-        if (!SearchAnchor(SnapshotPicture(), width, square, anchor)) {
-            state.SkipWithError("the anchor is not found");
-            break;
-        }
-        screen.LayOutAt(anchor);
-        read = screen.ReadLocatedScreen(false);
-        benchmark::DoNotOptimize(read);
-    }
-    state.SetLabel(std::string(read.str()));
+    TimePassesAfterCapture(state, screen, g_gameWindowRect.right - g_gameWindowRect.left,
+                           g_gameWindowRect.bottom - g_gameWindowRect.top, g_anchorHit);
 }
 
 const bool Registered = [] {

@@ -141,12 +141,18 @@ void BM_CountColorPixels(benchmark::State& state)
 }
 BENCHMARK(BM_CountColorPixels)->Arg(0)->Arg(1);
 
+// A reference board and a board capture of the scan's size.
+void FillBoardPair(CxImage& reference, CxImage& capture)
+{
+    FillScreenLike(reference, 459, 458, 3);
+    FillScreenLike(capture, 459, 458, 5);
+}
+
 void BM_DiffBitmaps(benchmark::State& state)
 {
     CxImage reference;
-    FillScreenLike(reference, 459, 458, 3);
     CxImage capture;
-    FillScreenLike(capture, 459, 458, 5);
+    FillBoardPair(reference, capture);
     CxImage original;
     FillScreenLike(original, 459, 458, 5);
     // Each round works on the same capture: it is restored outside the timing.
@@ -178,9 +184,8 @@ BENCHMARK(BM_DiffBitmaps)->Arg(0)->Arg(1);
 void BM_DiffBitmapsInto(benchmark::State& state)
 {
     CxImage reference;
-    FillScreenLike(reference, 459, 458, 3);
     CxImage board;
-    FillScreenLike(board, 459, 458, 5);
+    FillBoardPair(reference, board);
     CxImage kept;
     PlainOrFast(
         state, "459x458 new copy",

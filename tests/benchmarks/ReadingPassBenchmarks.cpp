@@ -10,11 +10,11 @@
 
 #include "game/ReaderSignals.h"
 #include "game/RegionIndex.h"
-#include "screen/AnchorSearch.h"
 #include "screen/BoardScan.h"
 #include "screen/CaptureRects.h"
 #include "screen/SnapshotCut.h"
 #include "settings/OptionSet.h"
+#include "tests/benchmarks/PassAfterCapture.h"
 #include "tests/screen/ArtTemplates.h"
 #include "tests/screen/PlacedScreen.h"
 #include "toolkit/PixelRoute.h"
@@ -32,23 +32,8 @@ void ReadScenePass(benchmark::State& state, const Scene* scene, PixelRoute route
         return;
     }
     SetPixelRoute(route);
-    const PixelPoint hit = SceneAnchor(*scene);
-    const PixelRect square = AnchorSectorRect(7, SceneWindowWidth, SceneWindowHeight, hit);
-    CString read;
-    for (auto _ : state) {
-        PixelPoint anchor;
-        if (!SearchAnchor(SnapshotPicture(), SceneWindowWidth, square, anchor)) {
-            state.SkipWithError("the anchor is not found");
-            break;
-        }
-        // As the location lays the regions out after each search: the tests that moved their
-        // rectangle start again from the layout's.
-        screen.LayOutAt(anchor);
-        read = screen.ReadLocatedScreen(false);
-        benchmark::DoNotOptimize(read);
-    }
+    TimePassesAfterCapture(state, screen, SceneWindowWidth, SceneWindowHeight, SceneAnchor(*scene));
     SetPixelRoute(PixelRoute::Fast);
-    state.SetLabel(std::string(read.str()));
 }
 
 // The board scan alone on a board-selection scene's board, as the pass cuts it: the difference
