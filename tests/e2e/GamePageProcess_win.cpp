@@ -14,6 +14,8 @@ namespace
 // How long the page may take to come up or to react; a poll, not a measurement.
 constexpr DWORD PatienceMs = 20000;
 constexpr DWORD PollMs = 50;
+// The program's start, the page found and 3000 ms until its zoom reset, with room for a loaded machine.
+constexpr DWORD ZoomResetPatienceMs = 30000;
 
 struct FrameSearch {
     DWORD processId;
@@ -177,6 +179,17 @@ bool GamePageProcess::WaitForLogLine(const std::string& text, size_t after) cons
         Sleep(PollMs);
     }
     return false;
+}
+
+bool GamePageProcess::KeepInFrontUntilZoomReset() const
+{
+    for (DWORD waited = 0; waited < ZoomResetPatienceMs; waited += PollMs) {
+        if (LogLinesStarting("key ctrl+0") > 0)
+            return true;
+        SetForegroundWindow(m_frame);
+        Sleep(PollMs);
+    }
+    return LogLinesStarting("key ctrl+0") > 0;
 }
 
 RECT GamePageProcess::FrameRect() const

@@ -37,6 +37,10 @@ public:
     size_t LogLinesStarting(const std::string& prefix) const;
     // Waits for a log line holding the text (given after the first `after` lines); true when seen.
     bool WaitForLogLine(const std::string& text, size_t after = 0) const;
+    // Puts the page in front until it logs the program's zoom reset (Ctrl+0); true when it came.
+    // The program resets only a page in front, and its panel may take the front as it comes up,
+    // after the test brought the page forward.
+    bool KeepInFrontUntilZoomReset() const;
 
     // The window rectangles on the screen.
     RECT FrameRect() const;

@@ -223,9 +223,8 @@ TEST_F(PageGone, AFrontPageWithoutTheGameIsTakenUntilItIsHidden)
     ASSERT_TRUE(empty.Start(PageArgs(NoGameScenario, "", "740,60"))) << empty.Error();
     const ClickWitness witness(game.Frame());
     StartProgram();
-    SetForegroundWindow(empty.Frame());
     // The zoom reset goes to the front page first; the status then reads "Searching for game area".
-    ASSERT_TRUE(empty.WaitForLogLine("key ctrl+0"));
+    ASSERT_TRUE(empty.KeepInFrontUntilZoomReset());
     EXPECT_TRUE(StatusShows(SearchingForGameArea));
 
     m_program.ClickButton(IDC_AUTOPLAY); // not located: does nothing

@@ -39,17 +39,8 @@ protected:
         m_witness = std::make_unique<ClickWitness>(m_page.Frame());
         ASSERT_TRUE(m_witness->Watching());
         ASSERT_TRUE(m_program.Start(FastAutoPlayIni)) << m_program.Error();
-        // The program resets the page's zoom once the page is in front, and locates the game within
-        // a monitor tick after that.
-        // The panel may take the front as it comes up: the page is put in front until the reset came.
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                SetForegroundWindow(m_page.Frame());
-                const std::vector<std::string> lines = m_page.LogLines();
-                return std::any_of(lines.begin(), lines.end(),
-                                   [](const std::string& line) { return StartsWith(line, "key ctrl+0"); });
-            },
-            ZoomResetPatienceMs));
+        // The program locates the game within a monitor tick after the zoom reset.
+        ASSERT_TRUE(m_page.KeepInFrontUntilZoomReset());
         Sleep(1000);
     }
 
@@ -174,8 +165,7 @@ TEST_F(PageMoves, AButtonBeyondTheScreenIsNeverClicked)
         ClickWitness witness(page.Frame());
         VantrelProcess program;
         ASSERT_TRUE(program.Start(FastAutoPlayIni)) << program.Error();
-        SetForegroundWindow(page.Frame());
-        ASSERT_TRUE(page.WaitForLogLine("key ctrl+0"));
+        ASSERT_TRUE(page.KeepInFrontUntilZoomReset());
         Sleep(1000);
         program.ClickButton(IDC_AUTOPLAY);
         // Long enough for a dozen auto-play steps on the waiting scene.

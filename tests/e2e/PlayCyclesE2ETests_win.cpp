@@ -26,8 +26,6 @@ constexpr UINT_PTR PlayTimeTimer = 106;
 // How long a whole scripted game may take at the fastest speed; a bound, not a measurement.
 constexpr DWORD WholeGameMs = 90000;
 constexpr DWORD PollMs = 100;
-// The program's start, the page found and 3000 ms until its zoom reset, with room for a loaded machine.
-constexpr DWORD ZoomResetPatienceMs = 30000;
 
 // The scenes of the scripted game in the order the engine's moves lead through them: the player
 // count, a turn with a card and a purchase, a trade offer withdrawn, jail, a board selection
@@ -98,15 +96,8 @@ protected:
     {
         ASSERT_TRUE(m_page.Start({"--scenario", ScenarioPath, "--scene", scene, "--pos", "720,20"})) << m_page.Error();
         ASSERT_TRUE(m_program.Start(IniText(options))) << m_program.Error();
-        // The program resets the page's zoom once the page is in front, and locates the game within
-        // a monitor tick after that. The panel, found as soon as it exists, may take the front as it
-        // shows: the page is put in front again until the zoom is reset.
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                SetForegroundWindow(m_page.Frame());
-                return CountLinesStarting(m_page.LogLines(), "key ctrl+0") > 0;
-            },
-            ZoomResetPatienceMs));
+        // The program locates the game within a monitor tick after the zoom reset.
+        ASSERT_TRUE(m_page.KeepInFrontUntilZoomReset());
         Sleep(1000);
     }
 
