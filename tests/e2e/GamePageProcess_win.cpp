@@ -14,6 +14,8 @@ namespace
 // How long the page may take to come up or to react; a poll, not a measurement.
 constexpr DWORD PatienceMs = 20000;
 constexpr DWORD PollMs = 50;
+constexpr int LaunchAttempts = 3;
+constexpr DWORD LaunchRetryMs = 500;
 // The program's start, the page found and 3000 ms until its zoom reset, with room for a loaded machine.
 constexpr DWORD ZoomResetPatienceMs = 30000;
 
@@ -77,6 +79,26 @@ std::string WindowsPath(const std::string& hostPath)
     return !path.empty() && path[0] == '\\' ? "Z:" + path : path;
 }
 
+bool StartTestProcess(const std::string& command, const std::string& folder, PROCESS_INFORMATION& process,
+                      std::string& error)
+{
+    DWORD code = 0;
+    for (int attempt = 0; attempt < LaunchAttempts; ++attempt) {
+        if (attempt > 0)
+            Sleep(LaunchRetryMs);
+        STARTUPINFOA startup{};
+        startup.cb = sizeof(startup);
+        std::vector<char> line(command.begin(), command.end());
+        line.push_back('\0');
+        if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           folder.empty() ? nullptr : folder.c_str(), &startup, &process))
+            return true;
+        code = GetLastError();
+    }
+    error = "cannot start " + command + " (error " + std::to_string(code) + ")";
+    return false;
+}
+
 GamePageProcess::~GamePageProcess()
 {
     if (!m_process.hProcess)
@@ -101,15 +123,7 @@ bool GamePageProcess::Launch(const std::vector<std::string>& args)
     std::string command = Quoted(WindowsPath(GAMEPAGE_EXE)) + " --log " + Quoted(m_logPath);
     for (const std::string& arg : args)
         command += " " + Quoted(arg);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back('\0');
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process)) {
-        m_error = "cannot start " + command;
-        return false;
-    }
-    return true;
+    return StartTestProcess(command, "", m_process, m_error);
 }
 
 bool GamePageProcess::Start(const std::vector<std::string>& args)

@@ -13,6 +13,12 @@
 // A path of the build machine ("/work/...") as Wine's Windows programs see it.
 std::string WindowsPath(const std::string& hostPath);
 
+// Starts a test program in the folder (its own when empty). Wine on a loaded machine now and then
+// fails to create a process at the first attempt, so a failure is tried again a few times. False
+// with the reason and Windows' error code in `error` when every attempt failed.
+bool StartTestProcess(const std::string& command, const std::string& folder, PROCESS_INFORMATION& process,
+                      std::string& error);
+
 class GamePageProcess
 {
 public:

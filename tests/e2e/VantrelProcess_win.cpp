@@ -1,7 +1,6 @@
 #include "tests/e2e/VantrelProcess_win.h"
 
 #include <fstream>
-#include <vector>
 
 #include "tests/e2e/GamePageProcess_win.h"
 
@@ -27,16 +26,6 @@ BOOL CALLBACK FindPanelOfProcess(HWND window, LPARAM data)
         return FALSE;
     }
     return TRUE;
-}
-
-bool StartProcess(const std::string& command, const std::string& folder, PROCESS_INFORMATION& process)
-{
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back('\0');
-    return CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          folder.empty() ? nullptr : folder.c_str(), &startup, &process) != 0;
 }
 
 } // namespace
@@ -71,10 +60,8 @@ bool VantrelProcess::Start(const std::string& iniText)
         return false;
     }
     std::ofstream(m_folder + "\\Vantrel.ini", std::ios::binary) << iniText;
-    if (!StartProcess("\"" + program + "\"", m_folder, m_process)) {
-        m_error = "cannot start " + program;
+    if (!StartTestProcess("\"" + program + "\"", m_folder, m_process, m_error))
         return false;
-    }
     for (DWORD waited = 0; waited < PatienceMs && !m_panel; waited += PollMs) {
         PanelSearch search{m_process.dwProcessId, nullptr};
         EnumWindows(FindPanelOfProcess, reinterpret_cast<LPARAM>(&search));
@@ -104,7 +91,8 @@ bool HoldButtonFromHelper(POINT screen, DWORD holdMs)
     PROCESS_INFORMATION helper{};
     const std::string command = "\"" + WindowsPath(HOLD_BUTTON_EXE) + "\" " + std::to_string(screen.x) + " " +
                                 std::to_string(screen.y) + " " + std::to_string(holdMs);
-    if (!StartProcess(command, "", helper))
+    std::string error;
+    if (!StartTestProcess(command, "", helper, error))
         return false;
     const bool ended = WaitForSingleObject(helper.hProcess, holdMs + PatienceMs) == WAIT_OBJECT_0;
     DWORD code = 1;
