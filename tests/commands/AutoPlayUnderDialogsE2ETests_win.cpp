@@ -16,8 +16,6 @@
 namespace {
 
 constexpr UINT_PTR PlayTimeTimer = 106;
-// The program's start, the page found and its zoom reset 3000 ms later, on a loaded machine.
-constexpr DWORD ZoomResetPatienceMs = 30000;
 // How long a whole scripted game may take at the fastest speed; a bound, not a measurement.
 constexpr DWORD WholeGameMs = 90000;
 // Several auto-play steps and monitor ticks.
@@ -49,14 +47,8 @@ public:
         m_folder.WriteIni(ini);
         if (!m_program.Start())
             return ::testing::AssertionFailure() << "the panel did not come";
-        // The program resets the page's zoom once the page is in front, and locates the game within
-        // a monitor tick after that; the panel may take the front as it shows.
-        const bool zoomReset = WaitFor(
-            [&] {
-                SetForegroundWindow(m_page.Frame());
-                return m_page.LogLinesStarting("key ctrl+0") > 0;
-            },
-            ZoomResetPatienceMs);
+        // The program locates the game within a monitor tick after the zoom reset.
+        const bool zoomReset = m_page.KeepInFrontUntilZoomReset();
         if (!zoomReset)
             return ::testing::AssertionFailure() << "the page's zoom was never reset";
         Settle(1000);

@@ -68,8 +68,7 @@ TEST(BugReportWindow, PausesTheMonitorCycleWhileItIsOpen)
     // The program reads the page only once it has reset the page's zoom, which it does once the
     // page is in front.
     const PagePixels unread = PanelPicture(panel);
-    SetForegroundWindow(page.Frame());
-    ASSERT_TRUE(page.WaitForLogLine("key ctrl+0"));
+    ASSERT_TRUE(page.KeepInFrontUntilZoomReset());
     ASSERT_TRUE(WaitFor([&] { return !Same(PanelPicture(panel), unread); }));
     const PagePixels reading = SettledPanelPicture(panel);
 
