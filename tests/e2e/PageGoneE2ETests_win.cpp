@@ -24,6 +24,7 @@ const std::string NoGameScenario = WindowsPath(std::string(GAMEPAGE_SCENARIO_DIR
 
 constexpr char GameNotFound[] = "Game Not Found";
 constexpr char Monitoring[] = "Monitoring game...";
+constexpr char Playing[] = "Playing...";
 constexpr char SearchingForGameArea[] = "Searching for game area";
 
 // Bounds for what the program does within a few of its 500 ms monitor ticks; polls, not measurements.
@@ -91,14 +92,29 @@ protected:
                SendMessageTimeoutA(m_program.Panel(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
     }
 
-    // Auto-play switched on plays the page: a press arrives. Switched off again afterwards.
-    bool AutoPlayPlays(const GamePageProcess& page) const
+    // Auto-play switched on plays the page: a press arrives. Switched off again afterwards. A
+    // failure names the status the panel shows then, which tells an AutoPlay that did not take
+    // from auto-play that clicks nothing.
+    ::testing::AssertionResult AutoPlayPlays(const GamePageProcess& page) const
     {
         const size_t before = PressCount(page);
         m_program.ClickButton(IDC_AUTOPLAY);
         const bool played = WaitFor([&] { return PressCount(page) > before; }, ReactMs);
+        const char* shown = played ? "" : ShownStatus();
         m_program.ClickButton(IDC_AUTOPLAY);
-        return played;
+        if (played)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no press came after AutoPlay (the log counts " << PressCount(page)
+                                             << " presses, " << before << " before it); the panel showed " << shown;
+    }
+
+    const char* ShownStatus() const
+    {
+        for (const char* status : {Playing, Monitoring, SearchingForGameArea, GameNotFound}) {
+            if (PanelStatusShows(m_program.Panel(), status))
+                return status;
+        }
+        return "none of the statuses it shows while it looks for the game or plays";
     }
 
     VantrelProcess m_program;
